@@ -1,0 +1,122 @@
+// The sorting benchmark: two program-wide value lists, the counted exchange,
+// the five sorting procedures, the timed run and the texts made from its results.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// ---------------------------------------------------------------------------
+// Value lists, shuffle and exchange counter
+
+inline constexpr std::size_t ListSize = 10000;
+
+// ListSize unsigned 16-bit values addressed by the positions 1 to ListSize.
+struct TValueList {
+    std::uint16_t Values[ListSize];
+
+    std::uint16_t& operator[](std::size_t position) { return Values[position - 1]; }
+    const std::uint16_t& operator[](std::size_t position) const { return Values[position - 1]; }
+
+    std::uint16_t* begin() { return Values; }
+    std::uint16_t* end() { return Values + ListSize; }
+    const std::uint16_t* begin() const { return Values; }
+    const std::uint16_t* end() const { return Values + ListSize; }
+};
+
+// The test list (rebuilt by Start) and the working copy every sort run sorts.
+extern TValueList UnsortedList;
+extern TValueList SortedList;
+
+// Exchanges made since the last reset; only ExchangeValues raises it.
+extern std::uint32_t SwapCount;
+
+// Exchanges two positions of one list and counts one exchange, also when both
+// designate the same position (the value then stays where it is).
+inline void ExchangeValues(std::uint16_t& a, std::uint16_t& b)
+{
+    const std::uint16_t held = a;
+    a = b;
+    b = held;
+    ++SwapCount;
+}
+
+// Reseeds the pseudo-random generator used by RandomReal and RandomInt.
+void SeedRandom(std::uint64_t seed);
+
+// A seed taken from the system clock; differs from call to call.
+std::uint64_t ClockSeed();
+
+// Random * (high - low + 1) + low, with Random uniform in [0, 1), computed in
+// the widest floating type.
+long double RandomReal(std::int32_t low, std::int32_t high);
+
+// RandomReal(low, high) truncated toward zero: RandomInt(1, ListSize) lies in 1..ListSize.
+std::int32_t RandomInt(std::int32_t low, std::int32_t high);
+
+// Fills UnsortedList with 1..ListSize and shuffles it by ListSize random
+// transpositions. The first form reseeds from the clock, the second from `seed`
+// so that a list can be drawn again.
+void BuildUnsortedList();
+void BuildUnsortedList(std::uint64_t seed);
+
+// Pairs of positions i < j with list[i] > list[j]; what LinearSort, RippleSort
+// and FuzzySort exchange, one exchange per pair.
+std::uint64_t InversionCount(const TValueList& list);
+
+// ---------------------------------------------------------------------------
+// Sorting procedures. Each sorts SortedList in place into ascending order and
+// moves values only through ExchangeValues; the caller resets SwapCount first.
+
+// Passes over all neighbouring pairs, exchanging each inverted one, until a
+// pass exchanges nothing.
+void LinearSort();
+
+// Compares each position with every later one and exchanges when the later is smaller.
+void RippleSort();
+
+// Selects the smallest of the rest for each position and exchanges it in:
+// exactly ListSize - 1 exchanges, also where the value is already in place.
+void BubbleSort();
+
+// Gapped insertion by exchanges with the gap halved after each pass
+// (5000, 2500, ..., 1); every step back one gap counts as one exchange.
+void QuickSort();
+
+// Walks forward over neighbouring pairs and steps back one position after each exchange.
+void FuzzySort();
+
+using SortProcedure = void (*)();
+
+// ---------------------------------------------------------------------------
+// Timed sort run and result texts
+
+// Tick count read just before the last sort started, and the last run's
+// duration in milliseconds (difference modulo 2^32, read as signed).
+extern std::uint32_t StartTicks;
+extern std::int32_t ElapsedMs;
+
+// Milliseconds of a monotonic clock, truncated to 32 bits.
+std::uint32_t GetTickCount();
+
+// Replaces the tick source (nullptr restores the monotonic clock).
+using TickSource = std::uint32_t (*)();
+void SetTickSource(TickSource source);
+
+// Copies UnsortedList into SortedList, resets SwapCount and runs `procedure`
+// between two tick readings; only the sort lies inside the clock.
+void RunTimedSort(SortProcedure procedure);
+
+// The decimal separator of the user's numeric locale, taken from LC_ALL,
+// LC_NUMERIC or LANG (the first one set) without touching the global locale.
+std::string LocaleDecimalSeparator();
+
+// Exchanges per millisecond in the general number format (15 significant
+// digits, no trailing zeros), or "Fehler" for a run of 0 ms or less.
+std::string EfficiencyText(std::uint32_t swaps, std::int32_t elapsedMs, std::string_view separator);
+std::string EfficiencyText(); // from SwapCount, ElapsedMs and the locale's separator
+
+// One list entry: the value's decimal digits right-aligned in 24 characters.
+inline constexpr std::size_t ListLineWidth = 24;
+std::string FormatListLine(std::uint16_t value);

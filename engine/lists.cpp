@@ -1,0 +1,104 @@
+// The program-wide value lists, the random generator and the shuffle.
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <random>
+
+TValueList UnsortedList{};
+TValueList SortedList{};
+std::uint32_t SwapCount = 0;
+
+namespace {
+
+std::mt19937_64 generator;
+
+// Uniform in [0, 1) and never 1: as many top bits of one draw as the widest
+// floating type holds exactly, scaled by a power of two.
+long double RandomFraction()
+{
+    constexpr int bits = std::numeric_limits<long double>::digits < 64
+                             ? std::numeric_limits<long double>::digits
+                             : 64;
+    const std::uint64_t draw = generator() >> (64 - bits);
+    return std::ldexp(static_cast<long double>(draw), -bits);
+}
+
+} // namespace
+
+void SeedRandom(std::uint64_t seed)
+{
+    generator.seed(seed);
+}
+
+std::uint64_t ClockSeed()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+long double RandomReal(std::int32_t low, std::int32_t high)
+{
+    const long double range = static_cast<long double>(high) - static_cast<long double>(low) + 1.0L;
+    return RandomFraction() * range + static_cast<long double>(low);
+}
+
+std::int32_t RandomInt(std::int32_t low, std::int32_t high)
+{
+    return static_cast<std::int32_t>(std::trunc(RandomReal(low, high)));
+}
+
+void BuildUnsortedList()
+{
+    BuildUnsortedList(ClockSeed());
+}
+
+void BuildUnsortedList(std::uint64_t seed)
+{
+    for (std::size_t k = 1; k <= ListSize; ++k)
+        UnsortedList[k] = static_cast<std::uint16_t>(k);
+    SeedRandom(seed);
+    // independent random transpositions, not Fisher-Yates: the two positions may coincide
+    constexpr auto last = static_cast<std::int32_t>(ListSize);
+    for (std::size_t round = 0; round < ListSize; ++round) {
+        const auto p = static_cast<std::size_t>(RandomInt(1, last));
+        const auto q = static_cast<std::size_t>(RandomInt(1, last));
+        ExchangeValues(UnsortedList[p], UnsortedList[q]);
+    }
+}
+
+std::uint64_t InversionCount(const TValueList& list)
+{
+    // bottom-up merge sort on static scratch lists: each value taken from the
+    // right run passes over every larger value still waiting in the left run
+    static TValueList scratch[2];
+    scratch[0] = list;
+    std::uint16_t* runs = scratch[0].Values;
+    std::uint16_t* merged = scratch[1].Values;
+    std::uint64_t inversions = 0;
+    for (std::size_t width = 1; width < ListSize; width *= 2) {
+        for (std::size_t left = 0; left < ListSize; left += 2 * width) {
+            const std::size_t middle = std::min(left + width, ListSize);
+            const std::size_t right = std::min(left + 2 * width, ListSize);
+            std::size_t i = left;
+            std::size_t j = middle;
+            std::size_t out = left;
+            while (i < middle && j < right) {
+                if (runs[j] < runs[i]) {
+                    inversions += middle - i;
+                    merged[out++] = runs[j++];
+                } else {
+                    merged[out++] = runs[i++];
+                }
+            }
+            while (i < middle)
+                merged[out++] = runs[i++];
+            while (j < right)
+                merged[out++] = runs[j++];
+        }
+        std::swap(runs, merged);
+    }
+    return inversions;
+}

@@ -1,0 +1,115 @@
+// The value lists, the counted exchange, the random functions and the shuffle.
+#include "engine/engine.h"
+#include "tests/support/value_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+bool IsPermutationOfOneToListSize(const TValueList& list)
+{
+    std::vector<bool> seen(ListSize + 1, false);
+    for (const std::uint16_t value : list) {
+        if (value < 1 || value > ListSize || seen[value])
+            return false;
+        seen[value] = true;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(ExchangeValues, SwapsTwoPositionsAndCountsOne)
+{
+    TValueList list = Ascending();
+    SwapCount = 41;
+    ExchangeValues(list[3], list[7]);
+    EXPECT_EQ(list[3], 7);
+    EXPECT_EQ(list[7], 3);
+    EXPECT_EQ(SwapCount, 42u);
+}
+
+TEST(ExchangeValues, SamePositionKeepsTheValueButStillCounts)
+{
+    TValueList list = Ascending();
+    SwapCount = 0;
+    ExchangeValues(list[5], list[5]);
+    EXPECT_EQ(list[5], 5);
+    EXPECT_EQ(SwapCount, 1u);
+}
+
+TEST(TValueList, PositionsRunFromOneToListSize)
+{
+    TValueList list = Ascending();
+    EXPECT_EQ(&list[1], &list.Values[0]);
+    EXPECT_EQ(&list[ListSize], &list.Values[ListSize - 1]);
+    EXPECT_EQ(list[ListSize], ListSize);
+}
+
+TEST(RandomInt, StaysWithinItsBoundsAndReachesBothEnds)
+{
+    SeedRandom(20261215);
+    bool sawLowest = false;
+    bool sawHighest = false;
+    for (int draw = 0; draw < 1'000'000; ++draw) {
+        const std::int32_t value = RandomInt(1, static_cast<std::int32_t>(ListSize));
+        ASSERT_GE(value, 1);
+        ASSERT_LE(value, static_cast<std::int32_t>(ListSize));
+        sawLowest = sawLowest || value == 1;
+        sawHighest = sawHighest || value == static_cast<std::int32_t>(ListSize);
+    }
+    EXPECT_TRUE(sawLowest);
+    EXPECT_TRUE(sawHighest);
+}
+
+TEST(RandomReal, ScalesTheFractionByTheRangeAndAddsTheLowerBound)
+{
+    SeedRandom(7);
+    for (int draw = 0; draw < 10'000; ++draw) {
+        const long double value = RandomReal(-5, 5);
+        ASSERT_GE(value, -5.0L);
+        ASSERT_LT(value, 6.0L); // Random * 11 - 5 never reaches 6
+    }
+}
+
+TEST(BuildUnsortedList, YieldsAShuffledPermutation)
+{
+    for (const std::uint64_t seed : {0ull, 1ull, 20261215ull, ~0ull}) {
+        BuildUnsortedList(seed);
+        EXPECT_TRUE(IsPermutationOfOneToListSize(UnsortedList)) << "seed " << seed;
+        EXPECT_GT(InversionCount(UnsortedList), 0u) << "seed " << seed;
+    }
+}
+
+TEST(BuildUnsortedList, SameSeedSameListOtherSeedOtherList)
+{
+    const TValueList first = RandomPermutation(1);
+    EXPECT_TRUE(std::ranges::equal(RandomPermutation(1), first));
+    EXPECT_FALSE(std::ranges::equal(RandomPermutation(2), first));
+}
+
+TEST(BuildUnsortedList, ReseedsFromTheClockOnEveryCall)
+{
+    BuildUnsortedList();
+    const TValueList first = UnsortedList;
+    BuildUnsortedList();
+    EXPECT_TRUE(IsPermutationOfOneToListSize(UnsortedList));
+    EXPECT_FALSE(std::ranges::equal(UnsortedList, first));
+}
+
+TEST(InversionCount, CountsPairsStandingInTheWrongOrder)
+{
+    EXPECT_EQ(InversionCount(Ascending()), 0u);
+    EXPECT_EQ(InversionCount(Descending()), ListSize * (ListSize - 1) / 2);
+
+    // against the definition, pair by pair
+    const TValueList list = RandomPermutation(99);
+    std::uint64_t pairs = 0;
+    for (std::size_t i = 1; i <= ListSize; ++i)
+        for (std::size_t j = i + 1; j <= ListSize; ++j)
+            pairs += list[j] < list[i] ? 1 : 0;
+    EXPECT_EQ(InversionCount(list), pairs);
+}

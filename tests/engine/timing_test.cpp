@@ -1,0 +1,162 @@
+// The timed run, the tick counter and the texts of the statistics table and the lists.
+#include "engine/engine.h"
+#include "tests/support/value_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// A tick source that answers from a script of readings.
+std::uint32_t scriptedTicks[2];
+int scriptedReads = 0;
+std::uint32_t ScriptedTicks()
+{
+    return scriptedTicks[scriptedReads++ % 2];
+}
+
+class TimedRun : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        scriptedReads = 0;
+        UnsortedList = RandomPermutation(5);
+    }
+    void TearDown() override { SetTickSource(nullptr); }
+
+    std::int32_t RunBetween(std::uint32_t start, std::uint32_t end)
+    {
+        scriptedTicks[0] = start;
+        scriptedTicks[1] = end;
+        SetTickSource(ScriptedTicks);
+        RunTimedSort(BubbleSort);
+        return ElapsedMs;
+    }
+};
+
+// Sets an environment variable for the life of the object.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old, hadOld_ = true;
+        if (value != nullptr)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnvironment()
+    {
+        if (hadOld_)
+            setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::string old_;
+    bool hadOld_ = false;
+};
+
+} // namespace
+
+TEST_F(TimedRun, ReadsTheClockJustAroundTheSort)
+{
+    EXPECT_EQ(RunBetween(1000, 1250), 250);
+    EXPECT_EQ(StartTicks, 1000u);
+    EXPECT_EQ(scriptedReads, 2);
+    EXPECT_EQ(SwapCount, ListSize - 1);
+}
+
+TEST_F(TimedRun, ElapsedIsTheDifferenceModuloTwoToTheThirtySecond)
+{
+    EXPECT_EQ(RunBetween(0xFFFF'FFF0u, 0x0000'0010u), 32) << "across the wrap of the counter";
+    EXPECT_EQ(RunBetween(500, 500), 0);
+    EXPECT_EQ(RunBetween(500, 400), -100) << "read as signed";
+}
+
+TEST_F(TimedRun, TooShortARunReadsFehler)
+{
+    RunBetween(77, 77);
+    EXPECT_EQ(EfficiencyText(), "Fehler");
+    EXPECT_EQ(SwapCount, ListSize - 1) << "the exchanges are still counted";
+    RunBetween(78, 77);
+    EXPECT_EQ(EfficiencyText(), "Fehler");
+}
+
+TEST(GetTickCount, IsAMonotonicMillisecondCounter)
+{
+    const std::uint32_t first = GetTickCount();
+    const std::uint32_t second = GetTickCount();
+    EXPECT_LT(static_cast<std::int32_t>(second - first), 1000);
+    EXPECT_GE(static_cast<std::int32_t>(second - first), 0);
+}
+
+TEST(EfficiencyText, GeneralFormatWithEitherSeparator)
+{
+    struct Case {
+        std::uint32_t swaps;
+        std::int32_t ms;
+        const char* comma;
+        const char* point;
+    };
+    const Case cases[] = {
+        {9999, 300, "33,33", "33.33"},
+        {10, 4, "2,5", "2.5"},                                    // trailing zeros dropped
+        {1000, 3, "333,333333333333", "333.333333333333"},       // 15 significant digits
+        {2000, 3, "666,666666666667", "666.666666666667"},       // rounded, not cut
+        {49'995'000, 1, "49995000", "49995000"},                 // no separator, no grouping
+        {0, 12, "0", "0"},
+        {1, 8000, "0,000125", "0.000125"},                       // leading zeros after the separator
+        {1, 10000, "0,0001", "0.0001"},                          // the smallest fixed value
+        {0, 0, "Fehler", "Fehler"},
+        {5, -3, "Fehler", "Fehler"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EfficiencyText(c.swaps, c.ms, ","), c.comma) << c.swaps << " / " << c.ms;
+        EXPECT_EQ(EfficiencyText(c.swaps, c.ms, "."), c.point) << c.swaps << " / " << c.ms;
+    }
+    // below 0.0001 the exponent notation takes over
+    EXPECT_EQ(EfficiencyText(1, 20000, ","), "5E-5");
+    EXPECT_EQ(EfficiencyText(3, 200000, "."), "1.5E-5");
+}
+
+TEST(LocaleDecimalSeparator, FollowsTheEnvironmentInPosixOrder)
+{
+    struct Case {
+        const char* lcAll;
+        const char* lcNumeric;
+        const char* lang;
+        const char* separator;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "de_DE.UTF-8", ","},
+        {nullptr, nullptr, "C", "."},
+        {nullptr, nullptr, nullptr, "."},
+        {nullptr, "de_AT.UTF-8", "en_US.UTF-8", ","},
+        {"POSIX", "de_DE.UTF-8", "de_DE.UTF-8", "."},
+        {"", "", "de_DE@euro", ","}, // empty variables count as unset
+        {"en_GB.UTF-8", nullptr, "de_DE.UTF-8", "."},
+    };
+    for (const Case& c : cases) {
+        ScopedEnvironment lcAll("LC_ALL", c.lcAll);
+        ScopedEnvironment lcNumeric("LC_NUMERIC", c.lcNumeric);
+        ScopedEnvironment lang("LANG", c.lang);
+        EXPECT_EQ(LocaleDecimalSeparator(), c.separator)
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcNumeric ? c.lcNumeric : "-") << " "
+            << (c.lang ? c.lang : "-");
+    }
+}
+
+TEST(FormatListLine, RightAlignsInTwentyFourCharacters)
+{
+    EXPECT_EQ(FormatListLine(7), std::string(23, ' ') + "7");
+    EXPECT_EQ(FormatListLine(10000), std::string(19, ' ') + "10000");
+    EXPECT_EQ(FormatListLine(65535).size(), ListLineWidth);
+}

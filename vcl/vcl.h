@@ -1,0 +1,6 @@
+// The forms layer: everything a form of this program is written against.
+#pragma once
+
+#include "vcl/Controls.h"
+#include "vcl/Fonts.h"
+#include "vcl/Forms.h"

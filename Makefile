@@ -4,7 +4,7 @@ ASAN_BUILD_DIR ?= build-asan
 GENERATOR      := -G Ninja
 JOBS           ?= $(shell nproc)
 
-.PHONY: all deps configure build test test-release test-asan bench run clean
+.PHONY: all deps configure build test test-release test-asan bench run package clean
 
 all: build
 
@@ -38,6 +38,10 @@ bench: build
 
 run: build
 	@./scripts/run.sh $(BUILD_DIR)
+
+# Debian package of the release build, written to $(BUILD_DIR)/sortdemo_<version>_<arch>.deb
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)

@@ -1,0 +1,328 @@
+// The release files: icons, desktop entry, metainfo, Windows version record, install and package.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+
+// failure messages show texts, not UTF-16 code units
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString AppId = u"io.github.sortdemo.SortDemo"_s;
+const QString SourceDir = QStringLiteral(SOURCE_DIR);
+const QString BinaryDir = QStringLiteral(BINARY_DIR);
+const QString ProjectVersion = QStringLiteral(PROJECT_VERSION);
+
+QString PackagingFile(const QString& name)
+{
+    return SourceDir + u"/packaging/"_s + name;
+}
+
+QString DesktopFile()
+{
+    return PackagingFile(AppId + u".desktop"_s);
+}
+
+QString MetainfoFile()
+{
+    return PackagingFile(AppId + u".metainfo.xml"_s);
+}
+
+// Files the install rules put under the prefix; the desktop entry's Icon and Exec keys
+// must name what is listed here.
+const std::array InstalledFiles = {
+    u"bin/sortdemo"_s,
+    u"bin/sortbench"_s,
+    u"share/applications/io.github.sortdemo.SortDemo.desktop"_s,
+    u"share/metainfo/io.github.sortdemo.SortDemo.metainfo.xml"_s,
+    u"share/icons/hicolor/scalable/apps/io.github.sortdemo.SortDemo.svg"_s,
+    u"share/icons/hicolor/32x32/apps/io.github.sortdemo.SortDemo.png"_s,
+};
+
+struct ToolRun {
+    bool started = false;
+    int exitCode = -1;
+    QString output; // stdout and stderr together, for failure messages
+};
+
+ToolRun RunTool(const QString& program, const QStringList& arguments, const QString& workDir = {})
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!workDir.isEmpty())
+        process.setWorkingDirectory(workDir);
+    process.start(program, arguments);
+    ToolRun run;
+    run.started = process.waitForStarted();
+    if (run.started && process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit)
+        run.exitCode = process.exitCode();
+    run.output = QString::fromUtf8(process.readAll());
+    return run;
+}
+
+// The keys of the [Desktop Entry] group, values as written.
+QMap<QString, QString> ReadDesktopEntry(const QString& path)
+{
+    QFile file(path);
+    QMap<QString, QString> keys;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return keys;
+    bool inMainGroup = false;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QChar(u'\n'));
+    for (const QString& line : lines) {
+        if (line.startsWith(QChar(u'['))) {
+            inMainGroup = line.trimmed() == u"[Desktop Entry]"_s;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QChar(u'='));
+        if (inMainGroup && equals > 0 && !line.startsWith(QChar(u'#')))
+            keys.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+    }
+    return keys;
+}
+
+bool IsInstalledFile(const QString& file)
+{
+    return std::find(InstalledFiles.begin(), InstalledFiles.end(), file) != InstalledFiles.end();
+}
+
+void ExpectEveryInstalledFileUnder(const QString& prefix)
+{
+    for (const QString& file : InstalledFiles)
+        EXPECT_TRUE(QFileInfo::exists(prefix + QChar(u'/') + file)) << file.toStdString();
+    EXPECT_TRUE(QFileInfo(prefix + u"/bin/sortdemo"_s).isExecutable());
+    EXPECT_TRUE(QFileInfo(prefix + u"/bin/sortbench"_s).isExecutable());
+}
+
+bool Installed(const QString& tool)
+{
+    return !QStandardPaths::findExecutable(tool).isEmpty();
+}
+
+} // namespace
+
+TEST(WindowIcon, Is32By32WithAtMost16Colours)
+{
+    // compiled from the same resource list as the window program's icon
+    QImage icon(u":/icons/sortdemo.png"_s);
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.size(), QSize(32, 32));
+    ASSERT_EQ(icon.format(), QImage::Format_Indexed8);
+    EXPECT_LE(icon.colorCount(), 16);
+    // transparent corners, so the card's rounding shows on any background
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(icon.pixel(31, 31)), 0);
+}
+
+TEST(WindowIcon, WindowsIconShowsTheSamePicture)
+{
+    QImage png(PackagingFile(u"icons/32x32/"_s + AppId + u".png"_s));
+    QImage ico(PackagingFile(u"icons/sortdemo.ico"_s));
+    ASSERT_FALSE(png.isNull());
+    ASSERT_FALSE(ico.isNull()) << "Qt's ico image plugin did not load";
+    EXPECT_EQ(ico.convertToFormat(QImage::Format_ARGB32), png.convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST(ScalableIcon, IsWellFormedSvgOnTheSameGrid)
+{
+    QFile file(PackagingFile(u"icons/scalable/"_s + AppId + u".svg"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    ASSERT_TRUE(xml.readNextStartElement());
+    EXPECT_EQ(xml.name(), u"svg"_s);
+    EXPECT_EQ(xml.attributes().value(u"viewBox"_s), u"0 0 32 32"_s);
+    while (!xml.atEnd())
+        xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+}
+
+TEST(DesktopEntry, PassesDesktopFileValidate)
+{
+    if (!Installed(u"desktop-file-validate"_s))
+        GTEST_SKIP() << "desktop-file-validate is not installed";
+    const ToolRun run = RunTool(u"desktop-file-validate"_s, {DesktopFile()});
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    // it prints hints even when it accepts the file
+    EXPECT_TRUE(run.output.trimmed().isEmpty()) << run.output.toStdString();
+}
+
+TEST(DesktopEntry, NamesTheInstalledProgramAndIcon)
+{
+    const QMap<QString, QString> entry = ReadDesktopEntry(DesktopFile());
+    const QString program = u"bin/"_s + entry.value(u"Exec"_s);
+    const QString icon = entry.value(u"Icon"_s);
+    EXPECT_TRUE(IsInstalledFile(program)) << program.toStdString();
+    for (const QString& themed :
+         {u"share/icons/hicolor/scalable/apps/%1.svg"_s, u"share/icons/hicolor/32x32/apps/%1.png"_s}) {
+        const QString file = themed.arg(icon);
+        EXPECT_TRUE(IsInstalledFile(file)) << file.toStdString();
+    }
+    // Qt names the window's class after the program file; docks group the window under the
+    // entry that names the same class
+    EXPECT_EQ(entry.value(u"StartupWMClass"_s), entry.value(u"Exec"_s));
+}
+
+TEST(Metainfo, PassesAppstreamValidate)
+{
+    if (!Installed(u"appstreamcli"_s))
+        GTEST_SKIP() << "appstreamcli is not installed";
+    const ToolRun run = RunTool(u"appstreamcli"_s, {u"validate"_s, u"--no-net"_s, MetainfoFile()});
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+}
+
+TEST(Metainfo, NewestReleaseIsTheProjectVersion)
+{
+    QFile file(MetainfoFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString newest;
+    QString id;
+    while (!xml.atEnd() && newest.isEmpty()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == u"id"_s)
+            id = xml.readElementText();
+        else if (xml.name() == u"release"_s)
+            newest = xml.attributes().value(u"version"_s).toString();
+    }
+    EXPECT_EQ(id, AppId);
+    // releases are listed newest first
+    EXPECT_EQ(newest, ProjectVersion);
+}
+
+TEST(WindowsVersionRecord, CompilesWithCrossResourceCompiler)
+{
+    const QString windres = u"x86_64-w64-mingw32-windres"_s;
+    if (!Installed(windres))
+        GTEST_SKIP() << "the cross resource compiler is not installed";
+    QStringList preprocessor;
+    if (!Installed(u"x86_64-w64-mingw32-gcc"_s)) {
+        // binutils alone has no preprocessor; the script needs no Windows headers, so the
+        // host's will do
+        preprocessor = {u"--preprocessor=cpp"_s, u"--preprocessor-arg=-xc"_s,
+                        u"--preprocessor-arg=-DRC_INVOKED"_s};
+    }
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString res = scratch.filePath(u"sortdemo.res"_s);
+    const QString back = scratch.filePath(u"sortdemo.rc"_s);
+
+    const QString script = BinaryDir + u"/packaging/sortdemo.rc"_s;
+    ToolRun run = RunTool(windres, preprocessor + QStringList{script, u"-O"_s, u"res"_s, u"-o"_s, res});
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    // read the compiled record back as a script: what Windows will show, not what was written
+    run = RunTool(windres, {u"-i"_s, res, u"-O"_s, u"rc"_s, u"-o"_s, back});
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    QFile file(back);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString record = QString::fromLatin1(file.readAll());
+
+    // windres writes characters beyond ASCII as octal escapes
+    const auto unescape = [](QString text) {
+        static const QRegularExpression octal(uR"(\\([0-7]{3}))"_s);
+        QRegularExpressionMatch match;
+        while ((match = octal.match(text)).hasMatch())
+            text.replace(match.capturedStart(), match.capturedLength(),
+                         QChar(char16_t(match.captured(1).toUShort(nullptr, 8))));
+        return text;
+    };
+    QMap<QString, QString> values;
+    static const QRegularExpression value(uR"re(VALUE "(\w+)", L?"([^"]*)")re"_s);
+    for (auto it = value.globalMatch(record); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        values.insert(match.captured(1), unescape(match.captured(2)));
+    }
+
+    const QStringList version = ProjectVersion.split(QChar(u'.'));
+    ASSERT_EQ(version.size(), 4);
+    EXPECT_TRUE(record.contains(u" FILEVERSION "_s + version.join(u", "_s))) << record.toStdString();
+    EXPECT_EQ(values.value(u"FileVersion"_s), ProjectVersion);
+    EXPECT_EQ(values.value(u"ProductVersion"_s), version[0] + QChar(u'.') + version[1]);
+    // German (1031) in Unicode (1200), both in the string table's name and the translation list
+    EXPECT_TRUE(record.contains(u"BLOCK \"040704B0\""_s)) << record.toStdString();
+    EXPECT_TRUE(record.contains(u"VALUE \"Translation\", 0x407, 1200"_s)) << record.toStdString();
+    // the same sentence the desktop menu shows, umlaut intact
+    EXPECT_EQ(values.value(u"Comments"_s), ReadDesktopEntry(DesktopFile()).value(u"Comment"_s));
+    EXPECT_TRUE(values.value(u"Comments"_s).contains(u"fünf"_s));
+    EXPECT_TRUE(record.contains(u"RT_GROUP_ICON"_s)) << "the executable's icon is missing";
+}
+
+TEST(Install, PutsEveryFileInItsStandardPlace)
+{
+    if (!PROGRAMS_BUILT)
+        GTEST_SKIP() << "sortdemo and sortbench are not part of this build";
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const ToolRun run =
+        RunTool(QStringLiteral(CMAKE_COMMAND), {u"--install"_s, BinaryDir, u"--prefix"_s, prefix.path()});
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    ExpectEveryInstalledFileUnder(prefix.path());
+}
+
+TEST(Package, HoldsEveryFileAndNamesTheQtRuntime)
+{
+    if (!PROGRAMS_BUILT)
+        GTEST_SKIP() << "sortdemo and sortbench are not part of this build";
+    if (SANITIZED_BUILD)
+        GTEST_SKIP() << "packages are made from release builds";
+    if (!Installed(u"dpkg-deb"_s))
+        GTEST_SKIP() << "dpkg-deb is not installed";
+    // a scratch output folder of its own, so a package made by `make package` stays untouched
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString config = BinaryDir + u"/CPackConfig.cmake"_s;
+    ToolRun run =
+        RunTool(QStringLiteral(CPACK_COMMAND), {u"--config"_s, config, u"-B"_s, scratch.path()}, BinaryDir);
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    const QStringList packages = QDir(scratch.path()).entryList({u"*.deb"_s}, QDir::Files);
+    ASSERT_EQ(packages.size(), 1) << run.output.toStdString();
+    const QString package = scratch.filePath(packages.first());
+
+    const QString root = scratch.filePath(u"root"_s);
+    run = RunTool(u"dpkg-deb"_s, {u"-x"_s, package, root});
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    ExpectEveryInstalledFileUnder(root + u"/usr"_s);
+
+    if (Installed(u"desktop-file-validate"_s)) {
+        const QString entry = root + u"/usr/share/applications/"_s + AppId + u".desktop"_s;
+        run = RunTool(u"desktop-file-validate"_s, {entry});
+        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    }
+
+    run = RunTool(u"dpkg-deb"_s, {u"-f"_s, package, u"Version"_s});
+    EXPECT_EQ(run.output.trimmed(), ProjectVersion);
+
+    run = RunTool(u"dpkg-deb"_s, {u"-f"_s, package, u"Depends"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    QStringList depends;
+    for (const QString& entry : run.output.split(QChar(u',')))
+        depends << entry.trimmed().section(QChar(u' '), 0, 0);
+    // the libraries the window program links, and what Qt loads at run time: the platform
+    // plugins and the fonts that stand in for the classic dialog and list fonts
+    for (const QString& runtime : {u"libqt6core6"_s, u"libqt6gui6"_s, u"libqt6widgets6"_s,
+                                   u"qt6-qpa-plugins"_s, u"fonts-liberation2"_s})
+        EXPECT_TRUE(depends.contains(runtime)) << runtime.toStdString() << " missing from: "
+                                               << run.output.toStdString();
+}

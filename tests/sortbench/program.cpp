@@ -1,0 +1,153 @@
+// Runs a built program with given arguments, environment and standard input, and collects what it did.
+#include "program.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace {
+
+// The current environment with the locale variables removed and `settings` added, so
+// that every run starts from the same locale unless a test sets one.
+std::vector<std::string> Environment(const std::vector<std::pair<std::string, std::string>>& settings)
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text(*entry);
+        const std::string_view name = text.substr(0, text.find('='));
+        if (name != "LANG" && name != "LANGUAGE" && !name.starts_with("LC_"))
+            entries.emplace_back(text);
+    }
+    for (const auto& [name, value] : settings)
+        entries.push_back(name + "=" + value);
+    return entries;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts)
+{
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+} // namespace
+
+TOutcome RunProgram(const std::string& program, const TInvocation& invocation, const std::filesystem::path& scratch)
+{
+    const std::string inPath = scratch / "stdin";
+    const std::string outPath = invocation.Output.empty() ? scratch / "stdout" : invocation.Output;
+    const std::string errPath = scratch / "stderr";
+    WriteFileText(inPath, invocation.Input);
+
+    std::vector<std::string> arguments = {program};
+    arguments.insert(arguments.end(), invocation.Arguments.begin(), invocation.Arguments.end());
+    std::vector<std::string> environment = Environment(invocation.Settings);
+    std::vector<char*> argv = Pointers(arguments);
+    std::vector<char*> envp = Pointers(environment);
+
+    const bool streaming = invocation.Limit > 0;
+    int pipeEnds[2] = {-1, -1};
+    if (streaming) {
+        // a program that stops reading must end our writing with EPIPE, not end us
+        std::signal(SIGPIPE, SIG_IGN);
+        if (pipe(pipeEnds) != 0)
+            throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
+    }
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (streaming) {
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], 0);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
+    }
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // the program gets the default SIGPIPE whatever we ignore
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned != 0)
+        throw std::runtime_error("cannot start " + program + ": " + std::strerror(spawned));
+
+    TOutcome outcome;
+    if (streaming) {
+        close(pipeEnds[0]);
+        const auto feed = [&](const std::string& bytes) {
+            std::size_t done = 0;
+            while (done < bytes.size()) {
+                const ssize_t written = write(pipeEnds[1], bytes.data() + done, bytes.size() - done);
+                if (written < 0 && errno == EINTR)
+                    continue;
+                if (written <= 0)
+                    return false;
+                done += static_cast<std::size_t>(written);
+                outcome.BytesFed += static_cast<std::size_t>(written);
+            }
+            return true;
+        };
+        if (feed(invocation.Input)) {
+            while (!invocation.Filler.empty() && outcome.BytesFed < invocation.Limit && feed(invocation.Filler)) {
+            }
+        }
+        close(pipeEnds[1]);
+    }
+
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    if (invocation.Output.empty())
+        outcome.Out = ReadFileText(outPath);
+    outcome.Err = ReadFileText(errPath);
+    return outcome;
+}
+
+std::string ReadFileText(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void WriteFileText(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    if (!file.flush())
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}

@@ -1,0 +1,39 @@
+// Runs a built program with given arguments, environment and standard input, and collects what it did.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct TOutcome {
+    int ExitCode = -1; // the exit status, or minus the signal that ended the program
+    std::string Out;
+    std::string Err;
+    std::size_t BytesFed = 0; // of standard input, when it was a stream
+};
+
+struct TInvocation {
+    explicit TInvocation(std::vector<std::string> arguments = {}, std::string input = {})
+        : Arguments(std::move(arguments)), Input(std::move(input))
+    {
+    }
+
+    std::vector<std::string> Arguments;
+    std::string Input;                                         // standard input
+    // With a limit, standard input is a pipe that carries Input and then Filler
+    // again and again until the program stops reading or Limit bytes went in.
+    std::string Filler;
+    std::size_t Limit = 0;
+    std::filesystem::path Output; // where standard output goes, if not to a file of our own
+    std::vector<std::pair<std::string, std::string>> Settings; // environment variables set for this run
+};
+
+// Runs `program`; its output goes through files in `scratch`.
+TOutcome RunProgram(const std::string& program, const TInvocation& invocation, const std::filesystem::path& scratch);
+
+std::string ReadFileText(const std::filesystem::path& path);
+void WriteFileText(const std::filesystem::path& path, const std::string& text);
+
+// Lines without their line ends.
+std::vector<std::string> SplitLines(const std::string& text);

@@ -1,0 +1,529 @@
+// sortbench as its users run it: the built program with its options, files and standard input.
+#include "program.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Program = SORTBENCH_PATH;
+const std::string Convert = CONVERT_PATH;
+
+// Fast enough for every build; LinearSort and RippleSort run only where a test needs all five.
+const std::string FastProcedures = "quicksort,bubblesort";
+
+const std::vector<std::string> WindowOrder = {"LinearSort", "RippleSort", "BubbleSort", "QuickSort", "FuzzySort"};
+
+// 1 to 10000, one value a line: value k stands on line k.
+std::string AscendingText()
+{
+    std::string text;
+    for (int value = 1; value <= 10000; ++value)
+        text += std::to_string(value) + "\n";
+    return text;
+}
+
+// The ascending list with the value on line `line` replaced by `replacement`.
+std::string AscendingWith(int line, const std::string& replacement)
+{
+    std::string text = AscendingText();
+    const std::string original = std::to_string(line);
+    const std::size_t at = text.find("\n" + original + "\n") + 1;
+    return text.replace(at, original.size(), replacement);
+}
+
+std::size_t DisplayWidth(std::string_view text)
+{
+    std::size_t width = 0;
+    for (const char c : text)
+        width += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return width;
+}
+
+// The fields of a table line (separated by two or more spaces) with the displayed column where each ends.
+struct TField {
+    std::string Text;
+    std::size_t Start;
+    std::size_t End;
+};
+std::vector<TField> TableFields(const std::string& line)
+{
+    std::vector<TField> fields;
+    const std::regex field("\\S+( \\S+)*");
+    for (auto match = std::sregex_iterator(line.begin(), line.end(), field); match != std::sregex_iterator(); ++match) {
+        const std::size_t start = DisplayWidth(line.substr(0, static_cast<std::size_t>(match->position())));
+        fields.push_back({match->str(), start, start + DisplayWidth(match->str())});
+    }
+    return fields;
+}
+
+std::vector<std::vector<std::string>> CsvRows(const std::string& text)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line : SplitLines(text)) {
+        std::vector<std::string> fields;
+        std::size_t from = 0;
+        for (std::size_t comma; (comma = line.find(',', from)) != std::string::npos; from = comma + 1)
+            fields.push_back(line.substr(from, comma - from));
+        fields.push_back(line.substr(from));
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+bool Matches(const std::string& text, const char* pattern)
+{
+    return std::regex_match(text, std::regex(pattern));
+}
+
+class Sortbench : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::path(testing::TempDir()) / "sortbench-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        scratch_ = pattern;
+        fs::create_directory(scratch_ / ".io");
+    }
+    void TearDown() override { fs::remove_all(scratch_); }
+
+    TOutcome Run(TInvocation invocation) { return RunProgram(Program, invocation, scratch_ / ".io"); }
+    TOutcome Run(std::vector<std::string> arguments) { return Run(TInvocation{std::move(arguments)}); }
+
+    std::string Path(const std::string& name) const { return scratch_ / name; }
+
+    fs::path scratch_;
+};
+
+TEST_F(Sortbench, WithoutArgumentsPrintsTheWindowsTableAlignedForAClockSeededList)
+{
+    const TOutcome run = Run(TInvocation{});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    const std::vector<std::string> lines = SplitLines(run.Out);
+    ASSERT_EQ(lines.size(), 7u) << run.Out;
+    EXPECT_TRUE(Matches(lines[0], "Startwert: [0-9]+")) << lines[0];
+
+    const std::vector<TField> header = TableFields(lines[1]);
+    ASSERT_EQ(header.size(), 4u) << lines[1];
+    EXPECT_EQ(header[0].Text, "Sortieralgorithmus");
+    EXPECT_EQ(header[1].Text, "Vertauschungen");
+    EXPECT_EQ(header[2].Text, "Benötigte Zeit (ms)");
+    EXPECT_EQ(header[3].Text, "Effizienz-Index");
+    for (std::size_t row = 0; row < WindowOrder.size(); ++row) {
+        SCOPED_TRACE(lines[row + 2]);
+        const std::vector<TField> fields = TableFields(lines[row + 2]);
+        ASSERT_EQ(fields.size(), 4u);
+        EXPECT_EQ(fields[0].Text, WindowOrder[row]);
+        EXPECT_TRUE(Matches(fields[1].Text, "[0-9]+"));
+        EXPECT_TRUE(Matches(fields[2].Text, "[0-9]+"));
+        if (fields[2].Text == "0") {
+            EXPECT_EQ(fields[3].Text, "Fehler");
+        } else {
+            EXPECT_TRUE(Matches(fields[3].Text, "[0-9]+(\\.[0-9]+)?"));
+        }
+        // names start under their header, numbers end under theirs, counted in characters, not bytes
+        EXPECT_EQ(fields[0].Start, header[0].Start);
+        for (std::size_t column = 1; column < fields.size(); ++column)
+            EXPECT_EQ(fields[column].End, header[column].End) << "column " << column;
+    }
+}
+
+TEST_F(Sortbench, TableTakesTheLocalesDecimalSeparatorWhileCsvKeepsThePoint)
+{
+    const std::vector<std::string> arguments = {"--seed", "5", "--repeat", "2", "--algorithms", FastProcedures};
+    struct {
+        const char* Locale;
+        const char* Decimal;
+    } const cases[] = {{"de_DE.UTF-8", "[0-9]+,[0-9]{3}"}, {"C", "[0-9]+\\.[0-9]{3}"}};
+    for (const auto& [locale, decimal] : cases) {
+        SCOPED_TRACE(locale);
+        TInvocation tableRun{arguments};
+        tableRun.Settings = {{"LC_ALL", locale}};
+        const TOutcome table = Run(tableRun);
+        ASSERT_EQ(table.ExitCode, 0) << table.Err;
+        const std::vector<std::string> lines = SplitLines(table.Out);
+        ASSERT_EQ(lines.size(), 4u);
+        const std::vector<TField> header = TableFields(lines[1]);
+        ASSERT_EQ(header.size(), 6u);
+        EXPECT_EQ(header[3].Text, "Minimum (ms)");
+        EXPECT_EQ(header[4].Text, "Median (ms)");
+        for (const std::string& line : {lines[2], lines[3]}) {
+            const std::vector<TField> fields = TableFields(line);
+            ASSERT_EQ(fields.size(), 6u) << line;
+            EXPECT_TRUE(Matches(fields[3].Text, decimal)) << line;
+            EXPECT_TRUE(Matches(fields[4].Text, decimal)) << line;
+        }
+
+        TInvocation csvRun{arguments};
+        csvRun.Arguments.insert(csvRun.Arguments.end(), {"--format", "csv"});
+        csvRun.Settings = {{"LC_ALL", locale}};
+        const TOutcome csv = Run(csvRun);
+        ASSERT_EQ(csv.ExitCode, 0) << csv.Err;
+        for (const auto& row : CsvRows(csv.Out)) {
+            if (row[0] != "algorithm") {
+                EXPECT_TRUE(Matches(row[3], "[0-9]+\\.[0-9]{3}")) << row[3];
+            }
+        }
+    }
+}
+
+TEST_F(Sortbench, SameSeedGivesTheSameListAndCountsAndAnotherSeedAnotherList)
+{
+    const auto runWithSeed = [&](const std::string& seed) {
+        const std::string list = Path("list-" + seed);
+        const TOutcome run =
+            Run({"--seed", seed, "--format", "csv", "--algorithms", FastProcedures, "--write-list", list});
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+        std::vector<std::string> exchanges;
+        for (const auto& row : CsvRows(run.Out))
+            exchanges.push_back(row.at(1));
+        return std::pair(ReadFileText(list), exchanges);
+    };
+    const auto first = runWithSeed("12345");
+    EXPECT_EQ(runWithSeed("12345"), first);
+    EXPECT_NE(runWithSeed("12346").first, first.first);
+    // seeds are decimal: a leading zero does not make them octal
+    EXPECT_EQ(runWithSeed("010").first, runWithSeed("10").first);
+}
+
+TEST_F(Sortbench, ThePrintedClockSeedRepeatsTheRun)
+{
+    const auto listOfSeed = [&](const std::string& seed) {
+        EXPECT_EQ(Run({"--seed", seed, "--algorithms", "quicksort", "--write-list", Path("again")}).ExitCode, 0);
+        return ReadFileText(Path("again"));
+    };
+
+    const TOutcome json = Run({"--format", "json", "--algorithms", "quicksort", "--write-list", Path("json-list")});
+    ASSERT_EQ(json.ExitCode, 0) << json.Err;
+    const auto seed = nlohmann::json::parse(json.Out).at("seed").get<std::uint64_t>();
+    EXPECT_EQ(listOfSeed(std::to_string(seed)), ReadFileText(Path("json-list")));
+
+    const TOutcome table = Run({"--algorithms", "quicksort", "--write-list", Path("table-list")});
+    ASSERT_EQ(table.ExitCode, 0) << table.Err;
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(table.Out, found, std::regex("^Startwert: ([0-9]+)\n"))) << table.Out;
+    EXPECT_EQ(listOfSeed(found[1]), ReadFileText(Path("table-list")));
+
+    // the CSV columns are fixed, so a clock seed is reported on standard error
+    const TOutcome csv = Run({"--format", "csv", "--algorithms", "quicksort", "--write-list", Path("csv-list")});
+    ASSERT_EQ(csv.ExitCode, 0) << csv.Err;
+    ASSERT_TRUE(std::regex_search(csv.Err, found, std::regex("seed ([0-9]+)"))) << csv.Err;
+    EXPECT_EQ(listOfSeed(found[1]), ReadFileText(Path("csv-list")));
+}
+
+TEST_F(Sortbench, AWrittenListReadBackFromFileOrStandardInputGivesTheSameCounts)
+{
+    const std::vector<std::string> common = {"--format", "csv", "--algorithms", "quicksort,bubblesort,fuzzysort"};
+    TInvocation drawn{common};
+    drawn.Arguments.insert(drawn.Arguments.end(), {"--seed", "777", "--write-list", Path("list")});
+    const TOutcome original = Run(drawn);
+    ASSERT_EQ(original.ExitCode, 0) << original.Err;
+
+    // one value a line, a permutation of 1..10000
+    const std::vector<std::string> values = SplitLines(ReadFileText(Path("list")));
+    ASSERT_EQ(values.size(), 10000u);
+    std::vector<int> sorted;
+    for (const std::string& value : values)
+        sorted.push_back(std::stoi(value));
+    std::sort(sorted.begin(), sorted.end());
+    for (int k = 0; k < 10000; ++k)
+        ASSERT_EQ(sorted[static_cast<std::size_t>(k)], k + 1);
+
+    TInvocation fromFile{common};
+    fromFile.Arguments.insert(fromFile.Arguments.end(), {"--input", Path("list")});
+    TInvocation fromStandardInput{common};
+    fromStandardInput.Arguments.insert(fromStandardInput.Arguments.end(), {"--input", "-"});
+    fromStandardInput.Input = ReadFileText(Path("list"));
+    for (const TInvocation& invocation : {fromFile, fromStandardInput}) {
+        const TOutcome read = Run(invocation);
+        ASSERT_EQ(read.ExitCode, 0) << read.Err;
+        const auto originalRows = CsvRows(original.Out);
+        const auto readRows = CsvRows(read.Out);
+        ASSERT_EQ(readRows.size(), originalRows.size());
+        for (std::size_t row = 0; row < readRows.size(); ++row)
+            EXPECT_EQ(readRows[row].at(1), originalRows[row].at(1)) << readRows[row].at(0);
+    }
+}
+
+TEST_F(Sortbench, CsvParsesBackWithOneRowPerProcedureInTheGivenOrder)
+{
+    const TOutcome run =
+        Run({"--seed", "2024", "--format", "csv", "--repeat", "3", "--algorithms", "FuzzySort,quicksort,BUBBLESORT"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const auto rows = CsvRows(run.Out);
+    ASSERT_EQ(rows.size(), 4u) << run.Out;
+    EXPECT_EQ(SplitLines(run.Out)[0], "algorithm,exchanges,ms,min_ms,median_ms,efficiency");
+    const std::vector<std::string> order = {"FuzzySort", "QuickSort", "BubbleSort"};
+    for (std::size_t index = 0; index < order.size(); ++index) {
+        const auto& row = rows[index + 1];
+        SCOPED_TRACE(SplitLines(run.Out)[index + 1]);
+        ASSERT_EQ(row.size(), 6u);
+        EXPECT_EQ(row[0], order[index]);
+        ASSERT_TRUE(Matches(row[1], "[0-9]+"));
+        ASSERT_TRUE(Matches(row[2], "[0-9]+"));
+        ASSERT_TRUE(Matches(row[3], "[0-9]+\\.[0-9]{3}"));
+        ASSERT_TRUE(Matches(row[4], "[0-9]+\\.[0-9]{3}"));
+        EXPECT_LE(std::stod(row[3]), std::stod(row[4]));
+        const double ms = std::stod(row[2]);
+        if (ms == 0) {
+            EXPECT_EQ(row[5], "");
+        } else {
+            EXPECT_NEAR(std::stod(row[5]), std::stod(row[1]) / ms, 1e-9 * std::stod(row[5]));
+        }
+    }
+    EXPECT_EQ(rows[3][1], "9999"); // BubbleSort: one exchange per position but the last
+}
+
+TEST_F(Sortbench, AVerifiedRunOfAllFiveReportsJsonThatAgreesWithTheInversions)
+{
+    const TOutcome run = Run({"--seed", "2024", "--verify", "--format", "json"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    const nlohmann::json document = nlohmann::json::parse(run.Out);
+    EXPECT_EQ(document.at("seed"), 2024);
+    EXPECT_TRUE(document.at("input").is_null());
+    EXPECT_EQ(document.at("list_size"), 10000);
+    const auto inversions = document.at("inversions").get<std::uint64_t>();
+    EXPECT_GT(inversions, 0u);
+    const nlohmann::json& results = document.at("results");
+    ASSERT_EQ(results.size(), WindowOrder.size());
+    for (std::size_t index = 0; index < WindowOrder.size(); ++index) {
+        const nlohmann::json& result = results[index];
+        SCOPED_TRACE(result.dump());
+        EXPECT_EQ(result.at("algorithm"), WindowOrder[index]);
+        const auto exchanges = result.at("exchanges").get<std::uint64_t>();
+        if (WindowOrder[index] == "BubbleSort") {
+            EXPECT_EQ(exchanges, 9999u);
+        } else if (WindowOrder[index] == "QuickSort") {
+            EXPECT_LE(exchanges, inversions);
+        } else {
+            EXPECT_EQ(exchanges, inversions); // one exchange per pair in the wrong order
+        }
+        EXPECT_LE(result.at("min_ms").get<double>(), result.at("median_ms").get<double>());
+        const auto ms = result.at("ms").get<std::int64_t>();
+        if (ms == 0) {
+            EXPECT_TRUE(result.at("efficiency").is_null());
+        } else {
+            EXPECT_NEAR(result.at("efficiency").get<double>(), static_cast<double>(exchanges) / ms,
+                        1e-9 * static_cast<double>(exchanges) / ms);
+        }
+    }
+}
+
+TEST_F(Sortbench, RunsTooShortForTheClockShowFehlerInEveryForm)
+{
+    // a sorted list: LinearSort makes one pass, FuzzySort one walk, QuickSort no exchange; most such runs take 0 ms
+    const std::vector<std::string> arguments = {"--input", "-", "--algorithms", "linearsort,fuzzysort,quicksort"};
+    const auto run = [&](const std::string& format) {
+        TInvocation invocation{arguments, AscendingText()};
+        invocation.Arguments.insert(invocation.Arguments.end(), {"--format", format});
+        const TOutcome outcome = Run(invocation);
+        EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        return outcome.Out;
+    };
+
+    const std::vector<std::string> table = SplitLines(run("table"));
+    ASSERT_EQ(table.size(), 5u);
+    EXPECT_EQ(table[0], "Eingabe: Standardeingabe");
+    for (std::size_t line = 2; line < table.size(); ++line) {
+        const std::vector<TField> fields = TableFields(table[line]);
+        ASSERT_EQ(fields.size(), 4u) << table[line];
+        EXPECT_EQ(fields[1].Text, "0") << table[line];
+        EXPECT_EQ(fields[2].Text == "0", fields[3].Text == "Fehler") << table[line];
+    }
+    for (const auto& row : CsvRows(run("csv"))) {
+        if (row[0] != "algorithm") {
+            EXPECT_EQ(row[2] == "0", row[5].empty()) << row[0];
+        }
+    }
+    const nlohmann::json document = nlohmann::json::parse(run("json"));
+    EXPECT_EQ(document.at("input"), "-");
+    EXPECT_EQ(document.at("inversions"), 0);
+    for (const nlohmann::json& result : document.at("results"))
+        EXPECT_EQ(result.at("ms") == 0, result.at("efficiency").is_null()) << result.dump();
+}
+
+struct TBadInput {
+    const char* Name;
+    std::string Content;
+    std::size_t Line;
+    std::size_t Value;
+    const char* Says;
+};
+
+void PrintTo(const TBadInput& bad, std::ostream* out)
+{
+    *out << bad.Name;
+}
+
+class RejectedInput : public Sortbench, public testing::WithParamInterface<TBadInput> {};
+
+// Rejected from a file and from standard input alike: exit 2, nothing on standard
+// output, one line on standard error saying what and where.
+TEST_P(RejectedInput, ExitsWithTwoAndOneLineSayingWhatAndWhere)
+{
+    const TBadInput& bad = GetParam();
+    WriteFileText(Path("list"), bad.Content);
+    const std::string where =
+        "line " + std::to_string(bad.Line) + ", value " + std::to_string(bad.Value) + ": " + bad.Says;
+    TInvocation fromFile{{"--input", Path("list"), "--algorithms", "quicksort"}};
+    TInvocation fromStandardInput{{"--input", "-", "--algorithms", "quicksort"}, bad.Content};
+    for (const auto& [invocation, name] : {std::pair(fromFile, Path("list")), std::pair(fromStandardInput, std::string("standard input"))}) {
+        SCOPED_TRACE(name);
+        const TOutcome run = Run(invocation);
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << run.Err;
+        EXPECT_NE(run.Err.find("sortbench: " + name + ": " + where), std::string::npos) << run.Err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sortbench, RejectedInput,
+    testing::Values(
+        TBadInput{"Empty", "", 1, 1, "the input is empty"},
+        TBadInput{"OnlyWhiteSpace", " \n\t\r\n", 3, 1, "the input holds no values"},
+        TBadInput{"FewerValues", AscendingText().substr(0, AscendingText().size() - 6), 10000, 10000,
+                  "the input ends after 9999 values, 10000 expected"},
+        TBadInput{"MoreValues", AscendingText() + "1\n", 10001, 10001, "more than 10000 values"},
+        TBadInput{"Zero", AscendingWith(5000, "0"), 5000, 5000, "value 0 is outside 1..10000"},
+        TBadInput{"AboveTheListSize", AscendingWith(5000, "10001"), 5000, 5000, "value 10001 is outside 1..10000"},
+        TBadInput{"Duplicate", AscendingWith(5000, "17"), 5000, 5000, "duplicate value 17 (already value 17)"},
+        TBadInput{"PlusSign", AscendingWith(5000, "+5000"), 5000, 5000, "sign '+'"},
+        TBadInput{"MinusSign", AscendingWith(5000, "-5000"), 5000, 5000, "sign '-'"},
+        TBadInput{"DecimalPoint", AscendingWith(5000, "5000.0"), 5000, 5000, "decimal point"},
+        TBadInput{"DecimalComma", AscendingWith(5000, "5000,0"), 5000, 5000, "unexpected character ','"},
+        TBadInput{"Letter", AscendingWith(5000, "50x0"), 5000, 5000, "unexpected character 'x'"},
+        TBadInput{"TooLongForAnyIntegerType", AscendingWith(5000, std::string(40, '9')), 5000, 5000,
+                  "number too long for any integer type"},
+        TBadInput{"NulByte", AscendingWith(5000, std::string("50\0" "00", 5)), 5000, 5000, "NUL byte"},
+        TBadInput{"BinaryData", std::string("\x89PNG\r\n\x1a\n\0\0", 10), 1, 1, "binary data (byte 0x89)"}),
+    [](const testing::TestParamInfo<TBadInput>& info) { return std::string(info.param.Name); });
+
+TEST_F(Sortbench, MissingOrUnreadableInputFilesAreRejected)
+{
+    fs::create_directory(Path("folder"));
+    for (const std::string& path : {Path("missing"), Path("folder")}) {
+        const TOutcome run = Run({"--input", path});
+        EXPECT_EQ(run.ExitCode, 2) << path;
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << run.Err;
+        EXPECT_NE(run.Err.find(path + ": "), std::string::npos) << run.Err;
+    }
+}
+
+TEST_F(Sortbench, StopsReadingAtTheFirstValueTooMany)
+{
+    TInvocation endless{{"--input", "-"}, AscendingText()};
+    for (int k = 0; k < 4096; ++k)
+        endless.Filler += "1 ";
+    endless.Limit = std::size_t{1} << 28;
+    const TOutcome run = Run(endless);
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_NE(run.Err.find("more than 10000 values"), std::string::npos) << run.Err;
+    // what the pipe and one read can hold, far from the whole stream
+    EXPECT_LT(run.BytesFed, std::size_t{4} << 20);
+}
+
+TEST_F(Sortbench, UsageErrorsExitWithTwoAndAShortUsage)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"stray"},
+        {"--seed"},
+        {"--seed", "-1"},
+        {"--seed", "0x10"},
+        {"--seed", "18446744073709551616"}, // 2^64
+        {"--seed", "1", "--input", "list"},
+        {"--repeat", "0"},
+        {"--repeat", "2.5"},
+        {"--algorithms", "quick"},
+        {"--algorithms", "quicksort,"},
+        {"--format", "xml"},
+    };
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const TOutcome run = Run(arguments);
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_NE(run.Err.find("Usage: sortbench"), std::string::npos) << run.Err;
+    }
+}
+
+TEST_F(Sortbench, HelpAndVersion)
+{
+    const TOutcome version = Run({"--version"});
+    EXPECT_EQ(version.ExitCode, 0);
+    EXPECT_EQ(version.Out, "sortbench " SORTBENCH_VERSION "\n");
+
+    const TOutcome help = Run({"--help"});
+    EXPECT_EQ(help.ExitCode, 0);
+    for (const char* option : {"--seed", "--input", "--write-list", "--algorithms", "--repeat", "--format", "--chart"})
+        EXPECT_NE(help.Out.find(option), std::string::npos) << option;
+    EXPECT_TRUE(std::regex_search(help.Out, std::regex("--verify[^\n]*off by default"))) << help.Out;
+}
+
+TEST_F(Sortbench, OutputThatCannotBeWrittenIsAFailure)
+{
+    const std::vector<std::string> fast = {"--seed", "1", "--algorithms", "quicksort"};
+    const auto with = [&](std::initializer_list<std::string> more) {
+        TInvocation invocation{fast};
+        invocation.Arguments.insert(invocation.Arguments.end(), more);
+        return invocation;
+    };
+    TInvocation fullDisk = with({});
+    fullDisk.Output = "/dev/full";
+    for (const TInvocation& invocation :
+         {with({"--write-list", Path("no/such/folder/list")}), with({"--chart", Path("no/such/folder/chart.svg")}),
+          fullDisk}) {
+        SCOPED_TRACE(testing::PrintToString(invocation.Arguments));
+        const TOutcome run = Run(invocation);
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_NE(run.Err.find("cannot write"), std::string::npos) << run.Err;
+    }
+}
+
+TEST_F(Sortbench, ChartRendersWithGermanLabelsEvenForAnOddFileName)
+{
+    if (Convert.empty())
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    // markup characters and a byte that is not UTF-8 in the name shown in the chart
+    const std::string list = Path("list <&> \xff.txt");
+    ASSERT_EQ(Run({"--seed", "3", "--algorithms", "quicksort", "--write-list", list}).ExitCode, 0);
+    const TOutcome run =
+        Run({"--input", list, "--repeat", "2", "--algorithms", FastProcedures, "--chart", Path("chart.svg")});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+
+    const std::string svg = ReadFileText(Path("chart.svg"));
+    for (const char* label : {"Benötigte Zeit (ms)", "Vertauschungen", "Sortieralgorithmus", "QuickSort", "BubbleSort"})
+        EXPECT_NE(svg.find(label), std::string::npos) << label;
+    EXPECT_NE(svg.find("list &lt;&amp;&gt; \xEF\xBF\xBD.txt"), std::string::npos);
+
+    const TOutcome convert =
+        RunProgram(Convert, TInvocation{{Path("chart.svg"), "png:" + Path("chart.png")}}, scratch_ / ".io");
+    ASSERT_EQ(convert.ExitCode, 0) << convert.Err;
+    const std::string png = ReadFileText(Path("chart.png"));
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    // the image has the size the chart states
+    const auto bigEndian = [&](std::size_t at) {
+        return (std::uint32_t{static_cast<unsigned char>(png[at])} << 24) |
+               (std::uint32_t{static_cast<unsigned char>(png[at + 1])} << 16) |
+               (std::uint32_t{static_cast<unsigned char>(png[at + 2])} << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    std::smatch size;
+    ASSERT_TRUE(std::regex_search(svg, size, std::regex("<svg [^>]*width=\"([0-9.]+)\" height=\"([0-9.]+)\"")));
+    EXPECT_EQ(bigEndian(16), static_cast<std::uint32_t>(std::stod(size[1])));
+    EXPECT_EQ(bigEndian(20), static_cast<std::uint32_t>(std::stod(size[2])));
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+// The SVG bar chart of a run: per procedure the median time and the exchanges, on logarithmic axes.
+#include "tools/sortbench/report.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double GroupWidth = 150;
+constexpr double BarWidth = 46;
+constexpr double BarGap = 8;
+constexpr double PlotLeft = 110;
+constexpr double PlotTop = 110;
+constexpr double PlotHeight = 330;
+constexpr double PlotBottom = PlotTop + PlotHeight;
+constexpr double RightMargin = 120;
+constexpr double Height = PlotBottom + 70;
+constexpr double MinPlotWidth = 3 * GroupWidth;
+
+constexpr const char* TimeColour = "#3465a4";
+constexpr const char* ExchangeColour = "#f57900";
+
+// Coordinates in SVG attributes always take a point, whatever the locale.
+std::string Num(double value)
+{
+    std::array<char, 32> digits;
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, 1);
+    return std::string(digits.data(), written.ptr);
+}
+
+std::string Escaped(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// 10^decade written out: 1000, 1, 0,01
+std::string DecadeText(int decade, std::string_view separator)
+{
+    if (decade >= 0)
+        return "1" + std::string(static_cast<std::size_t>(decade), '0');
+    return "0" + std::string(separator) + std::string(static_cast<std::size_t>(-decade - 1), '0') + "1";
+}
+
+// A logarithmic axis over whole decades that holds every positive value with room below the smallest.
+struct TLogAxis {
+    int Low = 0;
+    int High = 1;
+
+    explicit TLogAxis(const std::vector<double>& values)
+    {
+        double smallest = 0;
+        double largest = 0;
+        for (const double value : values) {
+            if (value > 0) {
+                smallest = smallest > 0 ? std::min(smallest, value) : value;
+                largest = std::max(largest, value);
+            }
+        }
+        if (largest <= 0)
+            return;
+        // at least a factor of two below the smallest value, so that its bar stays visible
+        Low = static_cast<int>(std::floor(std::log10(smallest / 2)));
+        High = std::max(static_cast<int>(std::ceil(std::log10(largest))), Low + 1);
+    }
+
+    double Y(double value) const
+    {
+        return PlotBottom - (std::log10(value) - Low) / (High - Low) * PlotHeight;
+    }
+};
+
+struct TSvg {
+    std::string Text;
+
+    void Line(double x1, double y1, double x2, double y2, const char* colour, double width = 1)
+    {
+        Text += "  <line x1=\"" + Num(x1) + "\" y1=\"" + Num(y1) + "\" x2=\"" + Num(x2) + "\" y2=\"" + Num(y2) +
+                "\" stroke=\"" + colour + "\" stroke-width=\"" + Num(width) + "\"/>\n";
+    }
+    void Rect(double x, double y, double width, double height, const char* colour)
+    {
+        Text += "  <rect x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" width=\"" + Num(width) + "\" height=\"" +
+                Num(height) + "\" fill=\"" + colour + "\" stroke=\"none\"/>\n";
+    }
+    // anchor: start, middle or end; rotation in degrees about the anchor point
+    void Label(double x, double y, std::string_view text, const char* anchor, double size,
+               const char* colour = "#000000", double rotation = 0, bool bold = false)
+    {
+        // rotated text is placed by a transform alone, which every renderer follows
+        if (rotation != 0)
+            Text += "  <text x=\"0\" y=\"0\" transform=\"translate(" + Num(x) + "," + Num(y) + ") rotate(" +
+                    Num(rotation) + ")\"";
+        else
+            Text += "  <text x=\"" + Num(x) + "\" y=\"" + Num(y) + "\"";
+        Text += std::string(" font-size=\"") + Num(size) + "\" text-anchor=\"" + anchor + "\" fill=\"" + colour +
+                "\" stroke=\"none\"";
+        if (bold)
+            Text += " font-weight=\"bold\"";
+        Text += ">" + Escaped(text) + "</text>\n";
+    }
+};
+
+} // namespace
+
+std::string FormatChart(const TRunInfo& info, std::span<const TRunResult> results, std::string_view separator)
+{
+    std::vector<double> times;
+    std::vector<double> exchanges;
+    for (const TRunResult& result : results) {
+        times.push_back(result.MedianMs);
+        exchanges.push_back(result.Exchanges);
+    }
+    const TLogAxis timeAxis(times);
+    const TLogAxis exchangeAxis(exchanges);
+
+    const double plotWidth = std::max(MinPlotWidth, GroupWidth * static_cast<double>(results.size()));
+    const double plotRight = PlotLeft + plotWidth;
+    const double width = plotRight + RightMargin;
+    const std::string title = "Test der Effizienz von Sortieralgorithmen";
+
+    TSvg svg;
+    svg.Text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(width) + "\" height=\"" + Num(Height) +
+               "\" viewBox=\"0 0 " + Num(width) + " " + Num(Height) +
+               "\" font-family=\"DejaVu Sans, Liberation Sans, Arial, sans-serif\">\n"
+               "  <title>" + Escaped(title) + "</title>\n";
+    svg.Rect(0, 0, width, Height, "#ffffff");
+
+    svg.Label(width / 2, 32, title, "middle", 20, "#000000", 0, true);
+    std::string source = info.Seed ? "Startwert: " + std::to_string(*info.Seed)
+                                   : "Eingabe: " + (info.Input == "-" ? std::string("Standardeingabe")
+                                                                      : PrintableUtf8(info.Input));
+    source += " · " + std::to_string(ListSize) + " Werte · logarithmische Achsen";
+    if (info.Repeat > 1)
+        source += " · Zeit: Median aus " + std::to_string(info.Repeat) + " Läufen";
+    svg.Label(width / 2, 56, source, "middle", 13, "#444444");
+
+    // legend
+    const double legendY = 80;
+    svg.Rect(width / 2 - 190, legendY - 11, 14, 14, TimeColour);
+    svg.Label(width / 2 - 170, legendY, "Benötigte Zeit (ms)", "start", 13);
+    svg.Rect(width / 2 + 40, legendY - 11, 14, 14, ExchangeColour);
+    svg.Label(width / 2 + 60, legendY, "Vertauschungen", "start", 13);
+
+    // decades: grid lines for the time axis, ticks on both sides
+    for (int decade = timeAxis.Low; decade <= timeAxis.High; ++decade) {
+        const double y = timeAxis.Y(std::pow(10.0, decade));
+        svg.Line(PlotLeft, y, plotRight, y, "#d8d8d8");
+        svg.Line(PlotLeft - 6, y, PlotLeft, y, TimeColour);
+        svg.Label(PlotLeft - 10, y + 4, DecadeText(decade, separator), "end", 11, TimeColour);
+        for (int step = 2; decade < timeAxis.High && step <= 9; ++step) {
+            const double minor = timeAxis.Y(step * std::pow(10.0, decade));
+            svg.Line(PlotLeft - 3, minor, PlotLeft, minor, TimeColour);
+        }
+    }
+    for (int decade = exchangeAxis.Low; decade <= exchangeAxis.High; ++decade) {
+        const double y = exchangeAxis.Y(std::pow(10.0, decade));
+        svg.Line(plotRight, y, plotRight + 6, y, ExchangeColour);
+        svg.Label(plotRight + 10, y + 4, DecadeText(decade, separator), "start", 11, ExchangeColour);
+        for (int step = 2; decade < exchangeAxis.High && step <= 9; ++step) {
+            const double minor = exchangeAxis.Y(step * std::pow(10.0, decade));
+            svg.Line(plotRight, minor, plotRight + 3, minor, ExchangeColour);
+        }
+    }
+    svg.Line(PlotLeft, PlotTop, PlotLeft, PlotBottom, TimeColour, 1.5);
+    svg.Line(plotRight, PlotTop, plotRight, PlotBottom, ExchangeColour, 1.5);
+    svg.Label(28, PlotTop + PlotHeight / 2, "Benötigte Zeit (ms)", "middle", 13, TimeColour, -90);
+    svg.Label(width - 24, PlotTop + PlotHeight / 2, "Vertauschungen", "middle", 13, ExchangeColour, 90);
+
+    // one group per procedure, in run order, centred in its slot
+    const double slot = plotWidth / static_cast<double>(results.size());
+    for (std::size_t index = 0; index < results.size(); ++index) {
+        const TRunResult& result = results[index];
+        const double centre = PlotLeft + slot * (static_cast<double>(index) + 0.5);
+        const auto bar = [&](double left, double value, const TLogAxis& axis, const char* colour,
+                             const std::string& text) {
+            // zero has no place on a logarithmic axis: no bar, only its figure
+            double top = PlotBottom;
+            if (value > 0) {
+                top = axis.Y(value);
+                svg.Rect(left, top, BarWidth, PlotBottom - top, colour);
+            }
+            svg.Label(left + BarWidth / 2, top - 5, text, "middle", 11);
+        };
+        bar(centre - BarGap / 2 - BarWidth, result.MedianMs, timeAxis, TimeColour, FormatMs(result.MedianMs, separator));
+        bar(centre + BarGap / 2, result.Exchanges, exchangeAxis, ExchangeColour, std::to_string(result.Exchanges));
+        svg.Label(centre, PlotBottom + 22, result.Algorithm->Name, "middle", 13);
+    }
+    svg.Line(PlotLeft, PlotBottom, plotRight, PlotBottom, "#000000", 1.5);
+    svg.Label((PlotLeft + plotRight) / 2, PlotBottom + 50, "Sortieralgorithmus", "middle", 13, "#000000", 0, true);
+
+    svg.Text += "</svg>\n";
+    return svg.Text;
+}

@@ -1,0 +1,262 @@
+// sortbench: the sorting benchmark on the command line, for scripts, machines without a display and repeated runs.
+#include "engine/engine.h"
+#include "tools/sortbench/list_reader.h"
+#include "tools/sortbench/report.h"
+#include "tools/sortbench/runs.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum ExitCode { Ok = 0, OutputFailed = 1, UsageOrInput = 2, VerificationFailed = 3 };
+
+constexpr unsigned MaxRepeat = 10000;
+
+constexpr const char* Usage =
+    "Usage: sortbench [--seed N | --input FILE] [--algorithms LIST] [--repeat N]\n"
+    "                 [--format table|csv|json] [--write-list FILE] [--chart FILE.svg] [--verify]\n"
+    "Run 'sortbench --help' for details.\n";
+
+struct TOptions {
+    std::string Seed;
+    std::string Input;
+    std::string WriteList;
+    std::string Algorithms;
+    std::string Repeat = "1";
+    std::string Format = "table";
+    std::string Chart;
+    bool Verify = false;
+};
+
+// Decimal digits only: no sign, no base prefix, no leading or trailing blanks.
+template <typename Number>
+std::optional<Number> ParseDecimal(std::string_view text)
+{
+    Number value{};
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> SplitAtCommas(std::string_view text)
+{
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        parts.push_back(text.substr(0, comma));
+        if (comma == std::string_view::npos)
+            return parts;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+std::string CheckSeed(const std::string& text)
+{
+    return ParseDecimal<std::uint64_t>(text) ? "" : "not a decimal number from 0 to 18446744073709551615: " + text;
+}
+
+std::string CheckRepeat(const std::string& text)
+{
+    const auto repeat = ParseDecimal<unsigned>(text);
+    return repeat && *repeat >= 1 && *repeat <= MaxRepeat
+               ? ""
+               : "not a whole number from 1 to " + std::to_string(MaxRepeat) + ": " + text;
+}
+
+std::string CheckAlgorithms(const std::string& text)
+{
+    for (const std::string_view name : SplitAtCommas(text)) {
+        if (name.empty())
+            return "empty name in the list: " + text;
+        if (FindAlgorithm(name) == nullptr)
+            return "unknown procedure '" + std::string(name) +
+                   "' (known: LinearSort, RippleSort, BubbleSort, QuickSort, FuzzySort)";
+    }
+    return "";
+}
+
+// Writes `text` whole or reports why not.
+bool WriteFile(const std::string& path, const std::string& text)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        std::fprintf(stderr, "sortbench: %s: cannot write (%s)\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    const int cause = errno;
+    if (std::fclose(file) != 0 || !written) {
+        std::fprintf(stderr, "sortbench: %s: cannot write (%s)\n", path.c_str(), std::strerror(written ? errno : cause));
+        return false;
+    }
+    return true;
+}
+
+bool WriteStandardOutput(const std::string& text)
+{
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (!written || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "sortbench: cannot write standard output (%s)\n", std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+// Reads the list into UnsortedList; on failure says why on one line.
+bool ReadInput(const std::string& path)
+{
+    const bool standardInput = path == "-";
+    const std::string name = standardInput ? "standard input" : path;
+    std::FILE* stream = standardInput ? stdin : std::fopen(path.c_str(), "rb");
+    if (stream == nullptr) {
+        std::fprintf(stderr, "sortbench: %s: cannot open (%s)\n", name.c_str(), std::strerror(errno));
+        return false;
+    }
+    const std::optional<TListReadError> error = ReadValueList(stream, std::span(UnsortedList.Values));
+    if (!standardInput)
+        std::fclose(stream);
+    if (error) {
+        std::fprintf(stderr, "sortbench: %s: %s\n", name.c_str(), Describe(*error).c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string ListText(const TValueList& list)
+{
+    std::string text;
+    text.reserve(ListSize * 6);
+    for (const std::uint16_t value : list) {
+        text += std::to_string(value);
+        text += '\n';
+    }
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    TOptions options;
+    CLI::App app("Runs the five sorting procedures of sortdemo on one list of the numbers 1 to " +
+                     std::to_string(ListSize) +
+                     " in random order and reports for each the exchanges, the time and the efficiency index.",
+                 "sortbench");
+    app.set_version_flag("--version", std::string("sortbench ") + SORTBENCH_VERSION, "Print the version and exit");
+    app.set_help_flag("-h,--help", "Print this help and exit");
+
+    app.add_option("--seed", options.Seed,
+                                     "Draw the list from this seed (0 to 2^64-1) instead of the clock, so that a run "
+                                     "can be repeated; the seed in use is always reported")
+        ->type_name("N")
+        ->check(CLI::Validator(CheckSeed, ""));
+    app.add_option("--input", options.Input,
+                   "Sort this list instead of a drawn one ('-': standard input): " + std::to_string(ListSize) +
+                       " decimal integers separated by white space, a permutation of 1.." + std::to_string(ListSize))
+        ->type_name("FILE");
+    app.add_option("--write-list", options.WriteList,
+                   "Write the list used, one value a line, in the form --input reads")
+        ->type_name("FILE");
+    app.add_option("--algorithms", options.Algorithms,
+                   "Comma-separated procedures to run, in this order (case-insensitive; default: all five in "
+                   "the window's order)")
+        ->type_name("LIST")
+        ->check(CLI::Validator(CheckAlgorithms, ""));
+    app.add_option("--repeat", options.Repeat,
+                   "Run each procedure N times on fresh copies of the same list (1 to " + std::to_string(MaxRepeat) +
+                       ") and report the minimum and median time as well (default: 1)")
+        ->type_name("N")
+        ->check(CLI::Validator(CheckRepeat, ""));
+    app.add_option("--format", options.Format, "Output form: table (default), csv or json")
+        ->type_name("FORMAT")
+        ->transform(CLI::IsMember({"table", "csv", "json"}, CLI::ignore_case));
+    app.add_option("--chart", options.Chart,
+                   "Also write an SVG bar chart of the median times and the exchanges, on logarithmic axes")
+        ->type_name("FILE.svg");
+    app.add_flag("--verify", options.Verify,
+                 "Check after every run that the list is sorted and the exchange count agrees with the list's "
+                 "inversions (off by default)");
+    app.footer("The table shows the efficiency index with the decimal separator of the locale (LC_ALL, LC_NUMERIC, "
+               "LANG); csv and json always use a point.\n"
+               "Exit codes: 0 done, 1 an output file could not be written, 2 usage or input error, "
+               "3 verification failed.");
+
+    try {
+        app.parse(argc, argv);
+        if (app.count("--seed") > 0 && app.count("--input") > 0)
+            throw CLI::ExcludesError("--seed", "--input");
+    } catch (const CLI::CallForHelp&) {
+        return WriteStandardOutput(app.help()) ? Ok : OutputFailed;
+    } catch (const CLI::CallForVersion& version) {
+        return WriteStandardOutput(std::string(version.what()) + "\n") ? Ok : OutputFailed;
+    } catch (const CLI::ParseError& error) {
+        std::fprintf(stderr, "sortbench: %s\n%s", error.what(), Usage);
+        return UsageOrInput;
+    }
+
+    TRunInfo info;
+    info.Repeat = *ParseDecimal<unsigned>(options.Repeat);
+    info.ShowRepeatTimes = app.count("--repeat") > 0;
+    if (app.count("--input") > 0) {
+        if (!ReadInput(options.Input))
+            return UsageOrInput;
+        info.Input = options.Input;
+    } else {
+        // a clock seed stays below 2^53, so that JSON readers that hold numbers as doubles get it back exactly
+        info.Seed = app.count("--seed") == 0 ? ClockSeed() & ((std::uint64_t{1} << 53) - 1)
+                                         : *ParseDecimal<std::uint64_t>(options.Seed);
+        BuildUnsortedList(*info.Seed);
+    }
+    info.Inversions = InversionCount(UnsortedList);
+
+    // written before the runs, so that a list on which a check fails is kept
+    if (app.count("--write-list") > 0 && !WriteFile(options.WriteList, ListText(UnsortedList)))
+        return OutputFailed;
+
+    std::vector<const TAlgorithm*> chosen;
+    if (app.count("--algorithms") == 0) {
+        for (const TAlgorithm& algorithm : Algorithms)
+            chosen.push_back(&algorithm);
+    } else {
+        for (const std::string_view name : SplitAtCommas(options.Algorithms))
+            chosen.push_back(FindAlgorithm(name));
+    }
+
+    std::vector<TRunResult> results;
+    for (const TAlgorithm* algorithm : chosen) {
+        const TMeasurement measurement =
+            MeasureSort(*algorithm, info.Repeat, options.Verify ? std::optional(info.Inversions) : std::nullopt);
+        if (measurement.Failure) {
+            std::fprintf(stderr, "sortbench: verification failed: %s\n", measurement.Failure->c_str());
+            return VerificationFailed;
+        }
+        results.push_back(measurement.Result);
+    }
+
+    const std::string separator = LocaleDecimalSeparator();
+    if (app.count("--chart") > 0 && !WriteFile(options.Chart, FormatChart(info, results, separator)))
+        return OutputFailed;
+
+    std::string output;
+    if (options.Format == "csv") {
+        output = FormatCsv(results);
+        // the CSV columns are fixed; a seed nobody chose goes to standard error so the run can still be repeated
+        if (info.Seed && app.count("--seed") == 0)
+            std::fprintf(stderr, "sortbench: seed %llu\n", static_cast<unsigned long long>(*info.Seed));
+    } else if (options.Format == "json") {
+        output = FormatJson(info, results);
+    } else {
+        output = FormatTable(info, results, separator);
+    }
+    return WriteStandardOutput(output) ? Ok : OutputFailed;
+}

@@ -1,0 +1,189 @@
+// The forms a run's results are written in: the window's table, CSV and JSON.
+#include "tools/sortbench/report.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The efficiency as the window computes it, as a number, or nothing where the window shows "Fehler".
+std::optional<double> EfficiencyValue(const TRunResult& result)
+{
+    if (result.ElapsedMs <= 0)
+        return std::nullopt;
+    // from the window's 15-digit text, so that every form shows the same figure
+    const std::string text = EfficiencyText(result.Exchanges, result.ElapsedMs, ".");
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+std::string Padded(const std::string& text, std::size_t width, bool right)
+{
+    const std::string padding(width - DisplayWidth(text), ' ');
+    return right ? padding + text : text + padding;
+}
+
+// Appends a UTF-8 sequence for `codePoint`.
+void AppendUtf8(std::string& text, char32_t codePoint)
+{
+    if (codePoint < 0x80) {
+        text += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        text += static_cast<char>(0xC0 | (codePoint >> 6));
+        text += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        text += static_cast<char>(0xE0 | (codePoint >> 12));
+        text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (codePoint >> 18));
+        text += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+}
+
+} // namespace
+
+std::size_t DisplayWidth(std::string_view text)
+{
+    std::size_t width = 0;
+    for (const char c : text) {
+        // continuation bytes 10xxxxxx belong to the character before them
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++width;
+    }
+    return width;
+}
+
+std::string PrintableUtf8(std::string_view text)
+{
+    constexpr char32_t replacement = 0xFFFD;
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        char32_t codePoint = 0;
+        char32_t smallest = 0;
+        if (lead < 0x80) {
+            length = 1, codePoint = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2, codePoint = lead & 0x1F, smallest = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3, codePoint = lead & 0x0F, smallest = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4, codePoint = lead & 0x07, smallest = 0x10000;
+        }
+        bool valid = length != 0 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        // overlong forms, surrogates and values beyond Unicode are not characters either
+        valid = valid && codePoint >= smallest && codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
+        if (!valid) {
+            AppendUtf8(out, replacement);
+            ++i;
+            continue;
+        }
+        AppendUtf8(out, codePoint < 0x20 || codePoint == 0x7F ? replacement : codePoint);
+        i += length;
+    }
+    return out;
+}
+
+std::string FormatMs(double ms, std::string_view separator)
+{
+    std::array<char, 64> digits;
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), ms, std::chars_format::fixed, 3);
+    std::string text(digits.data(), written.ptr);
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, separator);
+    return text;
+}
+
+std::string FormatTable(const TRunInfo& info, std::span<const TRunResult> results, std::string_view separator)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> header = {"Sortieralgorithmus", "Vertauschungen", "Benötigte Zeit (ms)"};
+    if (info.ShowRepeatTimes)
+        header.insert(header.end(), {"Minimum (ms)", "Median (ms)"});
+    header.push_back("Effizienz-Index");
+    rows.push_back(std::move(header));
+    for (const TRunResult& result : results) {
+        std::vector<std::string> row = {std::string(result.Algorithm->Name), std::to_string(result.Exchanges),
+                                        std::to_string(result.ElapsedMs)};
+        if (info.ShowRepeatTimes)
+            row.insert(row.end(), {FormatMs(result.MinMs, separator), FormatMs(result.MedianMs, separator)});
+        row.push_back(EfficiencyText(result.Exchanges, result.ElapsedMs, separator));
+        rows.push_back(std::move(row));
+    }
+
+    std::vector<std::size_t> widths(rows.front().size(), 0);
+    for (const auto& row : rows) {
+        for (std::size_t column = 0; column < row.size(); ++column)
+            widths[column] = std::max(widths[column], DisplayWidth(row[column]));
+    }
+
+    std::string text;
+    if (info.Seed)
+        text += "Startwert: " + std::to_string(*info.Seed) + "\n";
+    else
+        text += "Eingabe: " + (info.Input == "-" ? std::string("Standardeingabe") : info.Input) + "\n";
+    for (const auto& row : rows) {
+        // names left-aligned, numbers right-aligned, as in the window
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            if (column > 0)
+                text += "  ";
+            text += Padded(row[column], widths[column], column > 0);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string FormatCsv(std::span<const TRunResult> results)
+{
+    std::string text = "algorithm,exchanges,ms,min_ms,median_ms,efficiency\n";
+    for (const TRunResult& result : results) {
+        text += std::string(result.Algorithm->Name) + ',' + std::to_string(result.Exchanges) + ',' +
+                std::to_string(result.ElapsedMs) + ',' + FormatMs(result.MinMs, ".") + ',' +
+                FormatMs(result.MedianMs, ".") + ',';
+        if (result.ElapsedMs > 0)
+            text += EfficiencyText(result.Exchanges, result.ElapsedMs, ".");
+        text += '\n';
+    }
+    return text;
+}
+
+std::string FormatJson(const TRunInfo& info, std::span<const TRunResult> results)
+{
+    const auto threeDecimals = [](double ms) { return std::round(ms * 1000.0) / 1000.0; };
+    nlohmann::ordered_json document;
+    document["seed"] = info.Seed ? nlohmann::ordered_json(*info.Seed) : nlohmann::ordered_json(nullptr);
+    document["input"] = info.Seed ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(info.Input);
+    document["list_size"] = ListSize;
+    document["inversions"] = info.Inversions;
+    document["repeat"] = info.Repeat;
+    auto& rows = document["results"] = nlohmann::ordered_json::array();
+    for (const TRunResult& result : results) {
+        const std::optional<double> efficiency = EfficiencyValue(result);
+        rows.push_back({
+            {"algorithm", result.Algorithm->Name},
+            {"exchanges", result.Exchanges},
+            {"ms", result.ElapsedMs},
+            {"min_ms", threeDecimals(result.MinMs)},
+            {"median_ms", threeDecimals(result.MedianMs)},
+            {"efficiency", efficiency ? nlohmann::ordered_json(*efficiency) : nlohmann::ordered_json(nullptr)},
+        });
+    }
+    // a file name need not be UTF-8; JSON text must be
+    return document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}

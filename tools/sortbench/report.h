@@ -1,0 +1,41 @@
+// The forms a run's results are written in: the window's table, CSV, JSON and an SVG chart.
+#pragma once
+
+#include "tools/sortbench/runs.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Where the list came from and how it was measured.
+struct TRunInfo {
+    std::optional<std::uint64_t> Seed; // the list drawn from this seed ...
+    std::string Input;                 // ... or read from this file ("-": standard input)
+    std::uint64_t Inversions = 0;
+    unsigned Repeat = 1;
+    bool ShowRepeatTimes = false;      // the table shows minimum and median only when asked for repeats
+};
+
+// Milliseconds with three decimals and the given separator.
+std::string FormatMs(double ms, std::string_view separator);
+
+// The statistics table with the window's German texts, a line naming the seed
+// or the input above it, columns aligned by displayed characters.
+std::string FormatTable(const TRunInfo& info, std::span<const TRunResult> results, std::string_view separator);
+
+// algorithm,exchanges,ms,min_ms,median_ms,efficiency with '.' as the decimal point.
+std::string FormatCsv(std::span<const TRunResult> results);
+
+std::string FormatJson(const TRunInfo& info, std::span<const TRunResult> results);
+
+// A self-contained SVG bar chart: per procedure the median time and the
+// exchanges, each on a logarithmic axis of its own.
+std::string FormatChart(const TRunInfo& info, std::span<const TRunResult> results, std::string_view separator);
+
+// `text` as valid UTF-8 without control characters; anything else becomes U+FFFD.
+std::string PrintableUtf8(std::string_view text);
+
+// Characters as a terminal shows them: UTF-8 sequences count once.
+std::size_t DisplayWidth(std::string_view text);

@@ -1,0 +1,111 @@
+// The five procedures by name, their timed runs on the test list and the checks of a run's result.
+#include "tools/sortbench/runs.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The tick source during a measured run. RunTimedSort reads the ticks right
+// before and right after the sort; keeping the instants of those two readings
+// gives the same interval at full resolution, with nothing added inside it.
+Clock::time_point previousReading;
+Clock::time_point latestReading;
+
+std::uint32_t RecordingTicks()
+{
+    previousReading = latestReading;
+    latestReading = Clock::now();
+    // the same 32-bit millisecond count as the engine's own clock
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(latestReading.time_since_epoch()).count());
+}
+
+// Restores the engine's clock however the runs end.
+struct TRecordingTicks {
+    TRecordingTicks() { SetTickSource(RecordingTicks); }
+    ~TRecordingTicks() { SetTickSource(nullptr); }
+    TRecordingTicks(const TRecordingTicks&) = delete;
+    TRecordingTicks& operator=(const TRecordingTicks&) = delete;
+};
+
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+const TAlgorithm* FindAlgorithm(std::string_view name)
+{
+    for (const TAlgorithm& algorithm : Algorithms) {
+        if (std::ranges::equal(name, algorithm.Name, {}, Lower, Lower))
+            return &algorithm;
+    }
+    return nullptr;
+}
+
+double Median(std::span<double> durations)
+{
+    std::ranges::sort(durations);
+    const std::size_t middle = durations.size() / 2;
+    if (durations.size() % 2 == 1)
+        return durations[middle];
+    return (durations[middle - 1] + durations[middle]) / 2;
+}
+
+TMeasurement MeasureSort(const TAlgorithm& algorithm, unsigned repeat, std::optional<std::uint64_t> inversions)
+{
+    TMeasurement measurement;
+    TRunResult& result = measurement.Result;
+    result.Algorithm = &algorithm;
+    std::vector<double> durations;
+    durations.reserve(repeat);
+    const TRecordingTicks recording;
+    for (unsigned run = 0; run < repeat; ++run) {
+        RunTimedSort(algorithm.Procedure);
+        durations.push_back(std::chrono::duration<double, std::milli>(latestReading - previousReading).count());
+        result.Exchanges = SwapCount;
+        result.ElapsedMs = ElapsedMs;
+        if (inversions) {
+            measurement.Failure = CheckRun(algorithm, SortedList, SwapCount, *inversions);
+            if (measurement.Failure)
+                return measurement;
+        }
+    }
+    result.MinMs = *std::ranges::min_element(durations);
+    result.MedianMs = Median(durations);
+    return measurement;
+}
+
+std::optional<std::string> CheckRun(const TAlgorithm& algorithm, const TValueList& sorted, std::uint32_t exchanges,
+                                    std::uint64_t inversions)
+{
+    const std::string name(algorithm.Name);
+    // the input is a permutation of 1..ListSize, so sorted means each value at its own position
+    for (std::size_t k = 1; k <= ListSize; ++k) {
+        if (sorted[k] != k)
+            return name + " left the list unsorted: position " + std::to_string(k) + " holds " +
+                   std::to_string(sorted[k]);
+    }
+    const auto expected = [&]() -> std::uint64_t {
+        switch (algorithm.Expected) {
+        case TExpectedExchanges::OnePerInversion:
+        case TExpectedExchanges::AtMostInversions:
+            return inversions;
+        case TExpectedExchanges::OnePerPosition:
+            return ListSize - 1;
+        }
+        return 0;
+    }();
+    const bool agrees = algorithm.Expected == TExpectedExchanges::AtMostInversions ? exchanges <= expected
+                                                                                   : exchanges == expected;
+    if (!agrees)
+        return name + " made " + std::to_string(exchanges) + " exchanges, expected " +
+               (algorithm.Expected == TExpectedExchanges::AtMostInversions ? "at most " : "") +
+               std::to_string(expected) + " for a list with " + std::to_string(inversions) + " inversions";
+    return std::nullopt;
+}

@@ -1,10 +1,12 @@
 # The two commands: `make run` and `make test`. Each installs what is missing first.
 BUILD_DIR      ?= build
 ASAN_BUILD_DIR ?= build-asan
+FUZZ_BUILD_DIR ?= fuzz-build
+FUZZ_TIME      ?= 60
 GENERATOR      := -G Ninja
 JOBS           ?= $(shell nproc)
 
-.PHONY: all deps configure build test test-release test-asan bench run package clean
+.PHONY: all deps configure build test test-release test-asan bench run package fuzz clean
 
 all: build
 
@@ -43,5 +45,21 @@ run: build
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
+# Fuzzes sortbench's list reader for FUZZ_TIME seconds (libFuzzer, clang, ASan+UBSan);
+# the corpus grows in $(FUZZ_BUILD_DIR)/corpus, findings land in $(FUZZ_BUILD_DIR)/.
+# Each input's first byte picks the list size, its second the chunk length.
+$(FUZZ_BUILD_DIR)/build.ninja:
+	cmake -S . -B $(FUZZ_BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DSORTBENCH_FUZZ=ON -DSORTDEMO_GUI=OFF -DBUILD_TESTING=OFF
+
+fuzz: deps $(FUZZ_BUILD_DIR)/build.ninja
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target list_reader_fuzz
+	@mkdir -p $(FUZZ_BUILD_DIR)/corpus
+	@{ printf '\006\377'; seq 1 10000; } > $(FUZZ_BUILD_DIR)/corpus/seed-ascending-10000
+	@printf '\003\001 3 1 5 2 4\n' > $(FUZZ_BUILD_DIR)/corpus/seed-five
+	@printf '\002\000 1 2 3 4\n' > $(FUZZ_BUILD_DIR)/corpus/seed-one-too-many
+	$(FUZZ_BUILD_DIR)/tools/sortbench/list_reader_fuzz -max_total_time=$(FUZZ_TIME) -max_len=65536 \
+		-artifact_prefix=$(FUZZ_BUILD_DIR)/ $(FUZZ_BUILD_DIR)/corpus
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)

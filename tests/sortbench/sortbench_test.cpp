@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -56,10 +55,14 @@ struct TField {
 std::vector<TField> TableFields(const std::string& line)
 {
     std::vector<TField> fields;
-    const std::regex field("\\S+( \\S+)*");
-    for (auto match = std::sregex_iterator(line.begin(), line.end(), field); match != std::sregex_iterator(); ++match) {
-        const std::size_t start = DisplayWidth(line.substr(0, static_cast<std::size_t>(match->position())));
-        fields.push_back({match->str(), start, start + DisplayWidth(match->str())});
+    std::size_t at = line.find_first_not_of(' ');
+    while (at != std::string::npos) {
+        std::size_t end = line.find("  ", at);
+        end = end == std::string::npos ? line.size() : end;
+        const std::string text = line.substr(at, end - at);
+        const std::size_t start = DisplayWidth(line.substr(0, at));
+        fields.push_back({text, start, start + DisplayWidth(text)});
+        at = line.find_first_not_of(' ', end);
     }
     return fields;
 }
@@ -78,9 +81,29 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& text)
     return rows;
 }
 
-bool Matches(const std::string& text, const char* pattern)
+bool IsDigits(std::string_view text)
 {
-    return std::regex_match(text, std::regex(pattern));
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Digits, the separator, then `decimals` digits (any number of them for 0).
+bool IsDecimal(std::string_view text, char separator, std::size_t decimals = 0)
+{
+    const std::size_t at = text.find(separator);
+    if (at == std::string_view::npos)
+        return false;
+    const std::string_view fraction = text.substr(at + 1);
+    return IsDigits(text.substr(0, at)) && IsDigits(fraction) && (decimals == 0 || fraction.size() == decimals);
+}
+
+// The digits right after the first `marker` in `text`; empty if there are none.
+std::string DigitsAfter(std::string_view text, std::string_view marker)
+{
+    const std::size_t at = text.find(marker);
+    if (at == std::string_view::npos)
+        return "";
+    const std::string_view rest = text.substr(at + marker.size());
+    return std::string(rest.substr(0, rest.find_first_not_of("0123456789")));
 }
 
 class Sortbench : public testing::Test {
@@ -109,7 +132,7 @@ TEST_F(Sortbench, WithoutArgumentsPrintsTheWindowsTableAlignedForAClockSeededLis
     EXPECT_EQ(run.Err, "");
     const std::vector<std::string> lines = SplitLines(run.Out);
     ASSERT_EQ(lines.size(), 7u) << run.Out;
-    EXPECT_TRUE(Matches(lines[0], "Startwert: [0-9]+")) << lines[0];
+    EXPECT_TRUE(lines[0].starts_with("Startwert: ") && IsDigits(lines[0].substr(11))) << lines[0];
 
     const std::vector<TField> header = TableFields(lines[1]);
     ASSERT_EQ(header.size(), 4u) << lines[1];
@@ -122,12 +145,12 @@ TEST_F(Sortbench, WithoutArgumentsPrintsTheWindowsTableAlignedForAClockSeededLis
         const std::vector<TField> fields = TableFields(lines[row + 2]);
         ASSERT_EQ(fields.size(), 4u);
         EXPECT_EQ(fields[0].Text, WindowOrder[row]);
-        EXPECT_TRUE(Matches(fields[1].Text, "[0-9]+"));
-        EXPECT_TRUE(Matches(fields[2].Text, "[0-9]+"));
+        EXPECT_TRUE(IsDigits(fields[1].Text));
+        EXPECT_TRUE(IsDigits(fields[2].Text));
         if (fields[2].Text == "0") {
             EXPECT_EQ(fields[3].Text, "Fehler");
         } else {
-            EXPECT_TRUE(Matches(fields[3].Text, "[0-9]+(\\.[0-9]+)?"));
+            EXPECT_TRUE(IsDigits(fields[3].Text) || IsDecimal(fields[3].Text, '.'));
         }
         // names start under their header, numbers end under theirs, counted in characters, not bytes
         EXPECT_EQ(fields[0].Start, header[0].Start);
@@ -141,9 +164,9 @@ TEST_F(Sortbench, TableTakesTheLocalesDecimalSeparatorWhileCsvKeepsThePoint)
     const std::vector<std::string> arguments = {"--seed", "5", "--repeat", "2", "--algorithms", FastProcedures};
     struct {
         const char* Locale;
-        const char* Decimal;
-    } const cases[] = {{"de_DE.UTF-8", "[0-9]+,[0-9]{3}"}, {"C", "[0-9]+\\.[0-9]{3}"}};
-    for (const auto& [locale, decimal] : cases) {
+        char Separator;
+    } const cases[] = {{"de_DE.UTF-8", ','}, {"C", '.'}};
+    for (const auto& [locale, separator] : cases) {
         SCOPED_TRACE(locale);
         TInvocation tableRun{arguments};
         tableRun.Settings = {{"LC_ALL", locale}};
@@ -158,8 +181,8 @@ TEST_F(Sortbench, TableTakesTheLocalesDecimalSeparatorWhileCsvKeepsThePoint)
         for (const std::string& line : {lines[2], lines[3]}) {
             const std::vector<TField> fields = TableFields(line);
             ASSERT_EQ(fields.size(), 6u) << line;
-            EXPECT_TRUE(Matches(fields[3].Text, decimal)) << line;
-            EXPECT_TRUE(Matches(fields[4].Text, decimal)) << line;
+            EXPECT_TRUE(IsDecimal(fields[3].Text, separator, 3)) << line;
+            EXPECT_TRUE(IsDecimal(fields[4].Text, separator, 3)) << line;
         }
 
         TInvocation csvRun{arguments};
@@ -169,7 +192,7 @@ TEST_F(Sortbench, TableTakesTheLocalesDecimalSeparatorWhileCsvKeepsThePoint)
         ASSERT_EQ(csv.ExitCode, 0) << csv.Err;
         for (const auto& row : CsvRows(csv.Out)) {
             if (row[0] != "algorithm") {
-                EXPECT_TRUE(Matches(row[3], "[0-9]+\\.[0-9]{3}")) << row[3];
+                EXPECT_TRUE(IsDecimal(row[3], '.', 3)) << row[3];
             }
         }
     }
@@ -208,15 +231,16 @@ TEST_F(Sortbench, ThePrintedClockSeedRepeatsTheRun)
 
     const TOutcome table = Run({"--algorithms", "quicksort", "--write-list", Path("table-list")});
     ASSERT_EQ(table.ExitCode, 0) << table.Err;
-    std::smatch found;
-    ASSERT_TRUE(std::regex_search(table.Out, found, std::regex("^Startwert: ([0-9]+)\n"))) << table.Out;
-    EXPECT_EQ(listOfSeed(found[1]), ReadFileText(Path("table-list")));
+    const std::string tableSeed = DigitsAfter(table.Out, "Startwert: ");
+    ASSERT_TRUE(table.Out.starts_with("Startwert: " + tableSeed + "\n") && !tableSeed.empty()) << table.Out;
+    EXPECT_EQ(listOfSeed(tableSeed), ReadFileText(Path("table-list")));
 
     // the CSV columns are fixed, so a clock seed is reported on standard error
     const TOutcome csv = Run({"--format", "csv", "--algorithms", "quicksort", "--write-list", Path("csv-list")});
     ASSERT_EQ(csv.ExitCode, 0) << csv.Err;
-    ASSERT_TRUE(std::regex_search(csv.Err, found, std::regex("seed ([0-9]+)"))) << csv.Err;
-    EXPECT_EQ(listOfSeed(found[1]), ReadFileText(Path("csv-list")));
+    const std::string csvSeed = DigitsAfter(csv.Err, "seed ");
+    ASSERT_FALSE(csvSeed.empty()) << csv.Err;
+    EXPECT_EQ(listOfSeed(csvSeed), ReadFileText(Path("csv-list")));
 }
 
 TEST_F(Sortbench, AWrittenListReadBackFromFileOrStandardInputGivesTheSameCounts)
@@ -267,10 +291,10 @@ TEST_F(Sortbench, CsvParsesBackWithOneRowPerProcedureInTheGivenOrder)
         SCOPED_TRACE(SplitLines(run.Out)[index + 1]);
         ASSERT_EQ(row.size(), 6u);
         EXPECT_EQ(row[0], order[index]);
-        ASSERT_TRUE(Matches(row[1], "[0-9]+"));
-        ASSERT_TRUE(Matches(row[2], "[0-9]+"));
-        ASSERT_TRUE(Matches(row[3], "[0-9]+\\.[0-9]{3}"));
-        ASSERT_TRUE(Matches(row[4], "[0-9]+\\.[0-9]{3}"));
+        ASSERT_TRUE(IsDigits(row[1]));
+        ASSERT_TRUE(IsDigits(row[2]));
+        ASSERT_TRUE(IsDecimal(row[3], '.', 3));
+        ASSERT_TRUE(IsDecimal(row[4], '.', 3));
         EXPECT_LE(std::stod(row[3]), std::stod(row[4]));
         const double ms = std::stod(row[2]);
         if (ms == 0) {
@@ -468,7 +492,10 @@ TEST_F(Sortbench, HelpAndVersion)
     EXPECT_EQ(help.ExitCode, 0);
     for (const char* option : {"--seed", "--input", "--write-list", "--algorithms", "--repeat", "--format", "--chart"})
         EXPECT_NE(help.Out.find(option), std::string::npos) << option;
-    EXPECT_TRUE(std::regex_search(help.Out, std::regex("--verify[^\n]*off by default"))) << help.Out;
+    const std::size_t verify = help.Out.find("--verify");
+    ASSERT_NE(verify, std::string::npos);
+    EXPECT_NE(help.Out.substr(verify, help.Out.find('\n', verify) - verify).find("off by default"), std::string::npos)
+        << help.Out;
 }
 
 TEST_F(Sortbench, OutputThatCannotBeWrittenIsAFailure)
@@ -520,10 +547,9 @@ TEST_F(Sortbench, ChartRendersWithGermanLabelsEvenForAnOddFileName)
                (std::uint32_t{static_cast<unsigned char>(png[at + 1])} << 16) |
                (std::uint32_t{static_cast<unsigned char>(png[at + 2])} << 8) | static_cast<unsigned char>(png[at + 3]);
     };
-    std::smatch size;
-    ASSERT_TRUE(std::regex_search(svg, size, std::regex("<svg [^>]*width=\"([0-9.]+)\" height=\"([0-9.]+)\"")));
-    EXPECT_EQ(bigEndian(16), static_cast<std::uint32_t>(std::stod(size[1])));
-    EXPECT_EQ(bigEndian(20), static_cast<std::uint32_t>(std::stod(size[2])));
+    const std::string_view svgTag = std::string_view(svg).substr(svg.find("<svg "));
+    EXPECT_EQ(std::to_string(bigEndian(16)), DigitsAfter(svgTag, " width=\""));
+    EXPECT_EQ(std::to_string(bigEndian(20)), DigitsAfter(svgTag, " height=\""));
 }
 
 } // namespace

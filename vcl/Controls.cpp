@@ -120,7 +120,9 @@ void TLabel::AdjustBounds()
     // drifts however often the text changes.
     const QFontMetrics metrics(font());
     const QRect limit(0, 0, m_wordWrap ? m_bounds.width() : 0, m_wordWrap ? INT_MAX / 2 : 0);
-    const QRect text = metrics.boundingRect(limit, TextFlags(), m_caption);
+    // measured left-aligned: centring would round the width up
+    const int measureFlags = (TextFlags() & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+    const QRect text = metrics.boundingRect(limit, measureFlags, m_caption);
     const int newWidth = m_wordWrap ? m_bounds.width() : text.width();
     int left = m_bounds.left();
     if (m_alignment == taRightJustify)

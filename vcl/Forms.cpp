@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QScreen>
@@ -316,6 +317,16 @@ void TApplication::SetTitle(const QString& title)
     // left unset: Qt would append it to every window caption.
     if (m_mainForm)
         m_mainForm->setWindowIconText(title);
+}
+
+void TApplication::SetIcon(const QString& fileName)
+{
+    QApplication::setWindowIcon(QIcon(fileName));
+}
+
+void TApplication::SetDesktopEntry(const QString& name)
+{
+    QGuiApplication::setDesktopFileName(name);
 }
 
 void TApplication::Adopt(TForm* form, std::function<void()> forget)

@@ -112,6 +112,12 @@ public:
     void SetTitle(const QString& title);
     QString Title() const { return m_title; }
 
+    // The icon of every window, from a file or a resource (":/...").
+    void SetIcon(const QString& fileName);
+    // The desktop entry (its file name without ".desktop") that stands for the
+    // program on the desktop.
+    void SetDesktopEntry(const QString& name);
+
     // Creates a form of class T, stores it in `form` (set back to null when the
     // application ends) and keeps it hidden until it is shown.
     template <class T>

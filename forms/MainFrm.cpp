@@ -1,0 +1,236 @@
+// The main window's controls as it opens, and the handlers behind its buttons.
+#include "forms/MainFrm.h"
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+// Every cell of the statistics table is one line of text high.
+constexpr int CellHeight = 13;
+
+} // namespace
+
+TMainForm::TMainForm()
+{
+    SetCaption("Test der Effizienz von Sortieralgorithmen");
+    SetBorderStyle(bsSingle);
+    SetBorderIcons(biSystemMenu | biMinimize | biHelp);
+    SetClientSize(577, 457);
+    SetPosition(poScreenCenter);
+
+    Label2 = new TLabel(this);
+    Label2->SetBounds(8, 8, 519, 26);
+    Label2->SetWordWrap(true);
+    Label2->SetCaption("Durch Klicken auf \"Start\" wird eine Liste mit 10000 eindeutigen ganzen Zahlen "
+                       "zufälliger Größe erstellt, die mit verschiedenen Algorithmen sortiert werden kann. "
+                       "Das Ergebnis wird in der Liste rechts angezeigt.");
+
+    Label1 = new TLabel(this);
+    Label1->SetBounds(8, 40, 561, 26);
+    Label1->SetWordWrap(true);
+    Label1->SetCaption("Nach dem Abschluß des Tests wird unten eine Statistik angezeigt, die deutlich macht, "
+                       "wieviel Rechenzeit mit einem gut gewählten Sortieralgorithmus eingespart werden kann.");
+
+    StartBtn = new TButton(this);
+    StartBtn->SetBounds(232, 96, 113, 25);
+    StartBtn->SetCaption("&Start");
+    StartBtn->SetDefault(true);
+    StartBtn->SetTabOrder(1);
+
+    ListBox1 = ListBox(9, 0);
+    ListBox2 = ListBox(352, 13);
+
+    LinBtn = SortButton("&LinearSort >", 128, 2);
+    LinHelpBtn = HelpButton(128, 3);
+    RipBtn = SortButton("&RippleSort >", 160, 4);
+    RipHelpBtn = HelpButton(160, 5);
+    BubBtn = SortButton("&BubbleSort >", 192, 6);
+    BubHelpBtn = HelpButton(192, 7);
+    QuiBtn = SortButton("&QuickSort >", 224, 8);
+    QuiHelpBtn = HelpButton(224, 9);
+
+    List1Label = new TLabel(this);
+    List1Label->SetBounds(8, 80, 79, 13);
+    List1Label->SetCaption("&Unsortierte Liste:");
+    List1Label->SetFocusControl(ListBox1);
+    List1Label->SetEnabled(false);
+
+    List2Label = new TLabel(this);
+    List2Label->SetBounds(352, 80, 67, 13);
+    List2Label->SetCaption("S&ortierte Liste:");
+    List2Label->SetFocusControl(ListBox2);
+    List2Label->SetEnabled(false);
+
+    ExitBtn = new TButton(this);
+    ExitBtn->SetBounds(232, 288, 113, 25);
+    ExitBtn->SetCaption("B&eenden");
+    ExitBtn->SetTabOrder(12);
+
+    GroupBox1 = new TGroupBox(this);
+    GroupBox1->SetBounds(8, 320, 561, 129);
+    GroupBox1->SetTabOrder(14);
+
+    // The statistics table: a name column and three columns of numbers, each
+    // right-aligned at the right edge of its stored bounds (257, 401 and 545).
+    Label3 = HeaderCell("Vertauschungen", 164, 93, taRightJustify);
+    StatLabel1 = NumberCell(254, 40);
+    Label4 = NameCell("LinearSort", 40, 48);
+    Label5 = NameCell("RippleSort", 56, 49);
+    StatLabel2 = NumberCell(254, 56);
+    Label6 = NameCell("BubbleSort", 72, 52);
+    StatLabel3 = NumberCell(254, 72);
+    Label7 = NameCell("QuickSort", 88, 47);
+    StatLabel4 = NumberCell(254, 88);
+    Label8 = HeaderCell("Sortieralgorithmus", 8, 102, taLeftJustify);
+    Label9 = HeaderCell("Benötigte Zeit (ms)", 293, 108, taRightJustify);
+    TimeLabel1 = NumberCell(398, 40);
+    TimeLabel2 = NumberCell(398, 56);
+    TimeLabel3 = NumberCell(398, 72);
+    TimeLabel4 = NumberCell(398, 88);
+    Label10 = HeaderCell("Effizienz-Index", 461, 84, taRightJustify);
+    EffLabel1 = NumberCell(542, 40);
+    EffLabel2 = NumberCell(542, 56);
+    EffLabel3 = NumberCell(542, 72);
+    EffLabel4 = NumberCell(542, 88);
+
+    btFuzzyHlp = HelpButton(256, 11);
+    btFuzzy = SortButton("&FuzzySort >", 256, 10);
+
+    Label11 = NameCell("FuzzySort", 104, 46);
+    StatLabel5 = NumberCell(254, 104);
+    TimeLabel5 = NumberCell(398, 104);
+    EffLabel5 = NumberCell(542, 104);
+
+    connect(StartBtn, &TButton::clicked, this, &TMainForm::StartBtnClick);
+    connect(LinBtn, &TButton::clicked, this, &TMainForm::LinBtnClick);
+    connect(RipBtn, &TButton::clicked, this, &TMainForm::RipBtnClick);
+    connect(BubBtn, &TButton::clicked, this, &TMainForm::BubBtnClick);
+    connect(QuiBtn, &TButton::clicked, this, &TMainForm::QuiBtnClick);
+    connect(btFuzzy, &TButton::clicked, this, &TMainForm::btFuzzyClick);
+    connect(ExitBtn, &TButton::clicked, this, &TMainForm::ExitBtnClick);
+    connect(LinHelpBtn, &TButton::clicked, this, &TMainForm::LinHelpBtnClick);
+    connect(RipHelpBtn, &TButton::clicked, this, &TMainForm::RipHelpBtnClick);
+    connect(BubHelpBtn, &TButton::clicked, this, &TMainForm::BubHelpBtnClick);
+    connect(QuiHelpBtn, &TButton::clicked, this, &TMainForm::QuiHelpBtnClick);
+    connect(btFuzzyHlp, &TButton::clicked, this, &TMainForm::btFuzzyHlpClick);
+}
+
+// A list of the test values, empty and disabled until there is a list to show.
+TListBox* TMainForm::ListBox(int left, int tabOrder)
+{
+    auto* list = new TListBox(this);
+    list->SetBounds(left, 96, 217, 217);
+    list->SetFont({.Name = "Fixedsys", .Height = -12});
+    list->SetItemHeight(15);
+    list->SetEnabled(false);
+    list->SetTabOrder(tabOrder);
+    return list;
+}
+
+// A sort button: usable only once there is a list to sort.
+TButton* TMainForm::SortButton(const char* caption, int top, int tabOrder)
+{
+    auto* button = new TButton(this);
+    button->SetBounds(232, top, 81, 25);
+    button->SetCaption(caption);
+    button->SetEnabled(false);
+    button->SetTabOrder(tabOrder);
+    return button;
+}
+
+// The "?" beside a sort button.
+TButton* TMainForm::HelpButton(int top, int tabOrder)
+{
+    auto* button = new TButton(this);
+    button->SetBounds(320, top, 25, 25);
+    button->SetCaption("?");
+    button->SetTabOrder(tabOrder);
+    return button;
+}
+
+// A column heading of the statistics table, in bold.
+TLabel* TMainForm::HeaderCell(const char* caption, int left, int width, TAlignment alignment)
+{
+    auto* label = new TLabel(GroupBox1);
+    label->SetBounds(left, 16, width, CellHeight);
+    label->SetFont({.Bold = true});
+    label->SetAlignment(alignment);
+    label->SetCaption(caption);
+    return label;
+}
+
+// An algorithm's name at the start of its row.
+TLabel* TMainForm::NameCell(const char* caption, int top, int width)
+{
+    auto* label = new TLabel(GroupBox1);
+    label->SetBounds(8, top, width, CellHeight);
+    label->SetCaption(caption);
+    return label;
+}
+
+// A number of the table, "-" until its algorithm has run; stored 3 wide, so its
+// right edge is left + 3.
+TLabel* TMainForm::NumberCell(int left, int top)
+{
+    auto* label = new TLabel(GroupBox1);
+    label->SetBounds(left, top, 3, CellHeight);
+    label->SetAlignment(taRightJustify);
+    label->SetCaption("-");
+    return label;
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void TMainForm::StartBtnClick()
+{
+}
+
+void TMainForm::LinBtnClick()
+{
+}
+
+void TMainForm::RipBtnClick()
+{
+}
+
+void TMainForm::BubBtnClick()
+{
+}
+
+void TMainForm::QuiBtnClick()
+{
+}
+
+void TMainForm::btFuzzyClick()
+{
+}
+
+void TMainForm::ExitBtnClick()
+{
+    // the message loop ends with the main window, and the program with it
+    Close();
+}
+
+// ---------------------------------------------------------------------------
+// Info dialogs
+
+void TMainForm::LinHelpBtnClick()
+{
+}
+
+void TMainForm::RipHelpBtnClick()
+{
+}
+
+void TMainForm::BubHelpBtnClick()
+{
+}
+
+void TMainForm::QuiHelpBtnClick()
+{
+}
+
+void TMainForm::btFuzzyHlpClick()
+{
+}

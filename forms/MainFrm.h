@@ -1,0 +1,83 @@
+// The main window: the test list, the sorted list, the command buttons and the
+// statistics table.
+#pragma once
+
+#include "vcl/vcl.h"
+
+class TMainForm : public TForm {
+    Q_OBJECT
+public:
+    TMainForm();
+
+    // The controls, in the order of the layout; the window owns them.
+    TLabel* Label2;
+    TLabel* Label1;
+    TButton* StartBtn;
+    TListBox* ListBox1;
+    TListBox* ListBox2;
+    TButton* LinBtn;
+    TButton* LinHelpBtn;
+    TButton* RipBtn;
+    TButton* RipHelpBtn;
+    TButton* BubBtn;
+    TButton* BubHelpBtn;
+    TButton* QuiBtn;
+    TButton* QuiHelpBtn;
+    TLabel* List1Label;
+    TLabel* List2Label;
+    TButton* ExitBtn;
+    TGroupBox* GroupBox1;
+    TLabel* Label3;
+    TLabel* StatLabel1;
+    TLabel* Label4;
+    TLabel* Label5;
+    TLabel* StatLabel2;
+    TLabel* Label6;
+    TLabel* StatLabel3;
+    TLabel* Label7;
+    TLabel* StatLabel4;
+    TLabel* Label8;
+    TLabel* Label9;
+    TLabel* TimeLabel1;
+    TLabel* TimeLabel2;
+    TLabel* TimeLabel3;
+    TLabel* TimeLabel4;
+    TLabel* Label10;
+    TLabel* EffLabel1;
+    TLabel* EffLabel2;
+    TLabel* EffLabel3;
+    TLabel* EffLabel4;
+    TButton* btFuzzyHlp;
+    TButton* btFuzzy;
+    TLabel* Label11;
+    TLabel* StatLabel5;
+    TLabel* TimeLabel5;
+    TLabel* EffLabel5;
+
+    // The commands behind the buttons.
+    void StartBtnClick();
+    void LinBtnClick();
+    void RipBtnClick();
+    void BubBtnClick();
+    void QuiBtnClick();
+    void btFuzzyClick();
+    void ExitBtnClick();
+
+    // The "?" buttons, each opening the dialog that explains its algorithm.
+    void LinHelpBtnClick();
+    void RipHelpBtnClick();
+    void BubHelpBtnClick();
+    void QuiHelpBtnClick();
+    void btFuzzyHlpClick();
+
+private:
+    TListBox* ListBox(int left, int tabOrder);
+    TButton* SortButton(const char* caption, int top, int tabOrder);
+    TButton* HelpButton(int top, int tabOrder);
+    TLabel* HeaderCell(const char* caption, int left, int width, TAlignment alignment);
+    TLabel* NameCell(const char* caption, int top, int width);
+    TLabel* NumberCell(int left, int top);
+};
+
+// The main window, created first at start-up.
+extern TMainForm* MainForm;

@@ -1,0 +1,137 @@
+// Forms: modal display that blocks the other forms, Close, screen-centre position,
+// border styles, and the application's end when its main form closes.
+#include "form_checks.h"
+#include "vcl/vcl.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace {
+
+// A dialog whose default button closes it.
+class TDialog : public TForm {
+public:
+    TDialog()
+    {
+        SetCaption("Dialog");
+        SetBorderStyle(bsSingle);
+        SetBorderIcons(0);
+        SetClientSize(200, 80);
+        CloseBtn = new TButton(this);
+        CloseBtn->SetBounds(56, 48, 89, 25);
+        CloseBtn->SetCaption("Schließen");
+        CloseBtn->SetDefault(true);
+        CloseBtn->SetTabOrder(0);
+        connect(CloseBtn, &TButton::clicked, this, &TForm::Close);
+    }
+
+    TButton* CloseBtn;
+};
+
+// Clicks `button` the way the window system delivers a click, so that modality applies.
+void ClickThroughTheWindowSystem(TButton* button)
+{
+    QTest::mouseClick(button->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      button->mapTo(button->window(), button->rect().center()));
+}
+
+TEST(ShowModal, BlocksTheOtherFormsUntilEnterClosesItAndCanBeRepeated)
+{
+    TForm owner;
+    owner.SetClientSize(200, 100);
+    auto* ownerButton = new TButton(&owner);
+    ownerButton->SetBounds(8, 8, 80, 25);
+    int ownerClicks = 0;
+    QObject::connect(ownerButton, &TButton::clicked, [&] { ++ownerClicks; });
+    owner.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    TDialog dialog;
+
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(testing::Message() << "showing " << showing);
+        bool sawModal = false;
+        QTimer::singleShot(0, [&] {
+            sawModal = QApplication::activeModalWidget() == &dialog && dialog.isVisible();
+            ClickThroughTheWindowSystem(ownerButton);
+            QTest::keyClick(dialog.CloseBtn, Qt::Key_Return);
+        });
+        dialog.ShowModal(); // returns only once the dialog is closed
+        EXPECT_TRUE(sawModal);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(ownerClicks, 0);
+    }
+    // and the owner takes input again
+    ClickThroughTheWindowSystem(ownerButton);
+    EXPECT_EQ(ownerClicks, 1);
+}
+
+TEST(Position, ScreenCentreTakesEffectAtEachShowingAndAtOnceWhenShowing)
+{
+    TDialog dialog; // stores no position of its own
+    dialog.move(0, 0);
+    dialog.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_FALSE(IsCentredOnScreen(dialog));
+
+    dialog.SetPosition(poScreenCenter);
+    EXPECT_TRUE(IsCentredOnScreen(dialog));
+
+    dialog.hide();
+    dialog.move(0, 0);
+    dialog.Show();
+    EXPECT_TRUE(IsCentredOnScreen(dialog));
+}
+
+TEST(BorderStyle, SingleIsFixedSizeAndTheIconsDecideTheCloseBox)
+{
+    struct Case {
+        const char* name;
+        TFormBorderStyle style;
+        TBorderIcons icons;
+        bool resizable;
+        bool closeBox;
+        bool maximizeBox;
+    };
+    const Case cases[] = {
+        {"main window", bsSingle, biSystemMenu | biMinimize | biHelp, false, true, false},
+        {"info dialog", bsSingle, 0, false, false, false},
+        {"sizeable with help only", bsSizeable, biHelp, true, false, false},
+        {"default", bsSizeable, biSystemMenu | biMinimize | biMaximize, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm form;
+        form.SetBorderStyle(c.style);
+        form.SetBorderIcons(c.icons);
+        form.SetClientSize(577, 457);
+        EXPECT_EQ(form.size(), QSize(577, 457));
+        EXPECT_EQ(form.minimumSize() != form.maximumSize(), c.resizable);
+        EXPECT_EQ(form.windowFlags().testFlag(Qt::WindowCloseButtonHint), c.closeBox);
+        EXPECT_EQ(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint), c.maximizeBox);
+    }
+}
+
+// A main form and a second, hidden form, created the way the program does it.
+TForm* FirstForm = nullptr;
+TDialog* SecondForm = nullptr;
+
+TEST(ApplicationDeathTest, ClosingTheMainFormEndsTheMessageLoopWithExitCodeZero)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Application->CreateForm(FirstForm);
+            Application->CreateForm(SecondForm);
+            if (Application->MainForm() != FirstForm)
+                std::exit(2);
+            QTimer::singleShot(0, [] { FirstForm->Close(); });
+            std::exit(Application->Run());
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+} // namespace

@@ -400,7 +400,9 @@ TEST_P(RejectedInput, ExitsWithTwoAndOneLineSayingWhatAndWhere)
         "line " + std::to_string(bad.Line) + ", value " + std::to_string(bad.Value) + ": " + bad.Says;
     TInvocation fromFile{{"--input", Path("list"), "--algorithms", "quicksort"}};
     TInvocation fromStandardInput{{"--input", "-", "--algorithms", "quicksort"}, bad.Content};
-    for (const auto& [invocation, name] : {std::pair(fromFile, Path("list")), std::pair(fromStandardInput, std::string("standard input"))}) {
+    const std::pair<TInvocation, std::string> sources[] = {{fromFile, Path("list")},
+                                                           {fromStandardInput, "standard input"}};
+    for (const auto& [invocation, name] : sources) {
         SCOPED_TRACE(name);
         const TOutcome run = Run(invocation);
         EXPECT_EQ(run.ExitCode, 2);
@@ -531,7 +533,8 @@ TEST_F(Sortbench, ChartRendersWithGermanLabelsEvenForAnOddFileName)
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
 
     const std::string svg = ReadFileText(Path("chart.svg"));
-    for (const char* label : {"Benötigte Zeit (ms)", "Vertauschungen", "Sortieralgorithmus", "QuickSort", "BubbleSort"})
+    for (const char* label :
+         {"Benötigte Zeit (ms)", "Vertauschungen", "Sortieralgorithmus", "QuickSort", "BubbleSort"})
         EXPECT_NE(svg.find(label), std::string::npos) << label;
     EXPECT_NE(svg.find("list &lt;&amp;&gt; \xEF\xBF\xBD.txt"), std::string::npos);
 

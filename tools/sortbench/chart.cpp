@@ -27,7 +27,8 @@ constexpr const char* ExchangeColour = "#f57900";
 std::string Num(double value)
 {
     std::array<char, 32> digits;
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, 1);
+    const auto written =
+        std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, 1);
     return std::string(digits.data(), written.ptr);
 }
 
@@ -195,7 +196,8 @@ std::string FormatChart(const TRunInfo& info, std::span<const TRunResult> result
             }
             svg.Label(left + BarWidth / 2, top - 5, text, "middle", 11);
         };
-        bar(centre - BarGap / 2 - BarWidth, result.MedianMs, timeAxis, TimeColour, FormatMs(result.MedianMs, separator));
+        bar(centre - BarGap / 2 - BarWidth, result.MedianMs, timeAxis, TimeColour,
+            FormatMs(result.MedianMs, separator));
         bar(centre + BarGap / 2, result.Exchanges, exchangeAxis, ExchangeColour, std::to_string(result.Exchanges));
         svg.Label(centre, PlotBottom + 22, result.Algorithm->Name, "middle", 13);
     }

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,8 @@ bool WriteFile(const std::string& path, const std::string& text)
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     const int cause = errno;
     if (std::fclose(file) != 0 || !written) {
-        std::fprintf(stderr, "sortbench: %s: cannot write (%s)\n", path.c_str(), std::strerror(written ? errno : cause));
+        const int reason = written ? errno : cause;
+        std::fprintf(stderr, "sortbench: %s: cannot write (%s)\n", path.c_str(), std::strerror(reason));
         return false;
     }
     return true;
@@ -156,8 +158,8 @@ int main(int argc, char** argv)
     app.set_help_flag("-h,--help", "Print this help and exit");
 
     app.add_option("--seed", options.Seed,
-                                     "Draw the list from this seed (0 to 2^64-1) instead of the clock, so that a run "
-                                     "can be repeated; the seed in use is always reported")
+                   "Draw the list from this seed (0 to 2^64-1) instead of the clock, so that a run can be repeated; "
+                   "the seed in use is always reported")
         ->type_name("N")
         ->check(CLI::Validator(CheckSeed, ""));
     app.add_option("--input", options.Input,

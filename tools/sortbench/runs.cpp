@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -14,9 +15,11 @@ using Clock = std::chrono::steady_clock;
 // gives the same interval at full resolution, with nothing added inside it.
 Clock::time_point previousReading;
 Clock::time_point latestReading;
+unsigned readings = 0;
 
 std::uint32_t RecordingTicks()
 {
+    ++readings;
     previousReading = latestReading;
     latestReading = Clock::now();
     // the same 32-bit millisecond count as the engine's own clock
@@ -66,7 +69,11 @@ TMeasurement MeasureSort(const TAlgorithm& algorithm, unsigned repeat, std::opti
     durations.reserve(repeat);
     const TRecordingTicks recording;
     for (unsigned run = 0; run < repeat; ++run) {
+        readings = 0;
         RunTimedSort(algorithm.Procedure);
+        // the two instants are the run's only if the run read the clock exactly twice
+        if (readings != 2)
+            throw std::logic_error("RunTimedSort read the clock " + std::to_string(readings) + " times, not twice");
         durations.push_back(std::chrono::duration<double, std::milli>(latestReading - previousReading).count());
         result.Exchanges = SwapCount;
         result.ElapsedMs = ElapsedMs;

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QShortcutEvent>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 
 #include <climits>
@@ -33,11 +35,17 @@ void TButton::SetDefault(bool isDefault)
 
 void TButton::paintEvent(QPaintEvent* event)
 {
-    QPushButton::paintEvent(event);
-    if (!isDefault())
+    if (!isDefault()) {
+        QPushButton::paintEvent(event);
         return;
-    // the heavier frame: one more line of window text around the style's own
-    QPainter painter(this);
+    }
+    // the heavier frame: the style's button a pixel smaller, so that its own focus
+    // marks stay visible, inside one more line of window text
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect.adjust(1, 1, -1, -1);
+    painter.drawControl(QStyle::CE_PushButton, option);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

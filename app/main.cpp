@@ -1,6 +1,11 @@
 // sortdemo: starts the application, creates its forms and runs until the main
 // window closes.
+#include "forms/BubInfo.h"
+#include "forms/FuzzInfo.h"
+#include "forms/LinInfo.h"
 #include "forms/MainFrm.h"
+#include "forms/QuiInfo.h"
+#include "forms/RipInfo.h"
 #include "vcl/Forms.h"
 
 #include <QCoreApplication>
@@ -15,7 +20,11 @@ int main(int argc, char* argv[])
     // the desktop entry gives the task bar the title and icon of the program
     application.SetDesktopEntry("io.github.sortdemo.SortDemo");
     application.CreateForm(MainForm);
-    // The info dialogs are created here, right after MainForm and in this order:
-    // LinearForm, RippleForm, BubbleForm, QuickForm, fmFuzzy.
+    // the info dialogs, hidden until their "?" button opens them
+    application.CreateForm(LinearForm);
+    application.CreateForm(RippleForm);
+    application.CreateForm(BubbleForm);
+    application.CreateForm(QuickForm);
+    application.CreateForm(fmFuzzy);
     return application.Run();
 }

@@ -1,6 +1,12 @@
 // The main window's controls as it opens, and the handlers behind its buttons.
 #include "forms/MainFrm.h"
 
+#include "forms/BubInfo.h"
+#include "forms/FuzzInfo.h"
+#include "forms/LinInfo.h"
+#include "forms/QuiInfo.h"
+#include "forms/RipInfo.h"
+
 TMainForm* MainForm = nullptr;
 
 namespace {
@@ -217,20 +223,30 @@ void TMainForm::ExitBtnClick()
 
 void TMainForm::LinHelpBtnClick()
 {
+    LinearForm->SetPosition(poScreenCenter);
+    LinearForm->ShowModal();
 }
 
 void TMainForm::RipHelpBtnClick()
 {
+    RippleForm->SetPosition(poScreenCenter);
+    RippleForm->ShowModal();
 }
 
 void TMainForm::BubHelpBtnClick()
 {
+    BubbleForm->SetPosition(poScreenCenter);
+    BubbleForm->ShowModal();
 }
 
 void TMainForm::QuiHelpBtnClick()
 {
+    QuickForm->SetPosition(poScreenCenter);
+    QuickForm->ShowModal();
 }
 
 void TMainForm::btFuzzyHlpClick()
 {
+    fmFuzzy->SetPosition(poScreenCenter);
+    fmFuzzy->ShowModal();
 }

@@ -1,0 +1,531 @@
+// The five algorithm info dialogs: caption, size and border, every control in
+// creation order, the formula signs in the blanks left for them, and the "?"
+// buttons of the main window that open them modally.
+#include "forms/BubInfo.h"
+#include "forms/FuzzInfo.h"
+#include "forms/LinInfo.h"
+#include "forms/MainFrm.h"
+#include "forms/QuiInfo.h"
+#include "forms/RipInfo.h"
+
+#include "form_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Kind { Line, Sign, Separator, Button };
+enum class Style { Plain, Wrapped, Bold };
+
+// One control as the layout states it. A line of text fits its size to the text
+// and keeps its left edge; wrapped, it keeps its width and takes its lines' height.
+// A sign is placed where it sits in the blank of its formula line.
+struct Control {
+    const char* name;
+    Kind kind;
+    QRect bounds;
+    const char* text = "";
+    Style style = Style::Plain;
+};
+
+// A formula line and how it reads with its signs in place.
+struct Formula {
+    const char* line;
+    const char* reading;
+};
+
+struct Dialog {
+    const char* className;
+    std::function<std::unique_ptr<TInfoForm>()> create;
+    const char* caption;
+    QSize size; // the client area; the outer size of a sizeable dialog
+    bool sizeable;
+    std::vector<Control> controls; // in creation order
+    std::vector<Formula> formulas;
+};
+
+void PrintTo(const Dialog& dialog, std::ostream* out)
+{
+    *out << dialog.className;
+}
+
+template <class T>
+std::unique_ptr<TInfoForm> Create()
+{
+    return std::make_unique<T>();
+}
+
+const char* const PerElement = "n - Anzahl der zu sortierenden Elemente, n    N";
+const char* const PerElementReads = "n - Anzahl der zu sortierenden Elemente, n ∈ N";
+const char* const Effort = "A(n) - Anzahl der Vergleiche, Aufwand";
+const char* const Quadratic = "A(n)   n²";
+const char* const QuadraticReads = "A(n) ∼ n²";
+const char* const RepeatedForAll = "Dieser Vorgang wird für alle Werte ausschließlich des letzten Wertes wiederholt.";
+
+const Dialog Dialogs[] = {
+    {"TLinearForm",
+     Create<TLinearForm>,
+     "Sortieren durch Auswahl (MinimumSort/LinearSort)",
+     {361, 184},
+     false,
+     {
+         {"Label1", Kind::Line, {8, 8, 339, 39},
+          "Beginnend mit dem ersten Wert wird geprüft, ob der nachfolgende Wert kleiner/größer als der aktuelle Wert "
+          "ist und die Positionen werden gegebenenfalls getauscht.",
+          Style::Wrapped},
+         {"Label2", Kind::Line, {8, 56, 336, 13},
+          "Dies wird so oft wiederholt, bis alle Werte an der richtigen Stelle stehen."},
+         {"Label3", Kind::Line, {8, 88, 47, 13}, Quadratic, Style::Bold},
+         {"Label4", Kind::Line, {8, 104, 219, 13}, PerElement},
+         {"Label5", Kind::Line, {8, 120, 179, 13}, Effort},
+         {"Label6", Kind::Sign, {31, 88, 9, 16}, "∼", Style::Bold},
+         {"Bevel1", Kind::Separator, {0, 72, 361, 9}},
+         {"Bevel2", Kind::Separator, {0, 136, 361, 9}},
+         {"Label7", Kind::Sign, {216, 104, 10, 16}, "∈"},
+         {"CloseBtn", Kind::Button, {136, 152, 89, 25}, "Schließen"},
+     },
+     {{"Label3", QuadraticReads}, {"Label4", PerElementReads}}},
+
+    // 9 pixels wider than laid out, so that Label2 keeps a margin on the right
+    {"TRippleForm",
+     Create<TRippleForm>,
+     "Sortieren durch Austausch (RippleSort)",
+     {402, 183},
+     false,
+     {
+         {"Label1", Kind::Line, {8, 8, 352, 39},
+          "Beginnend mit dem ersten Wert wird geprüft, ob alle nachfolgenden Werte kleiner/größer als der aktuelle "
+          "Wert sind und die Positionen werden gegebenenfalls getauscht.",
+          Style::Wrapped},
+         {"Label2", Kind::Line, {8, 56, 375, 13}, RepeatedForAll},
+         {"Label4", Kind::Line, {8, 88, 47, 13}, Quadratic, Style::Bold},
+         {"Label5", Kind::Line, {8, 104, 219, 13}, PerElement},
+         {"Label6", Kind::Line, {8, 120, 179, 13}, Effort},
+         {"Label7", Kind::Sign, {31, 88, 9, 16}, "∼", Style::Bold},
+         {"Bevel1", Kind::Separator, {0, 72, 402, 9}},
+         {"Bevel2", Kind::Separator, {0, 136, 402, 9}},
+         {"Label8", Kind::Sign, {216, 104, 10, 16}, "∈"},
+         {"CloseBtn", Kind::Button, {156, 152, 89, 25}, "Schließen"},
+     },
+     {{"Label4", QuadraticReads}, {"Label5", PerElementReads}}},
+
+    // as RippleForm 9 pixels wider, and Label1 5 pixels wider, so that it keeps to two lines
+    {"TBubbleForm",
+     Create<TBubbleForm>,
+     "Sortieren durch Auswahl und Austausch (BubbleSort)",
+     {402, 167},
+     false,
+     {
+         {"Label1", Kind::Line, {8, 8, 377, 26},
+          "Beginnend mit dem ersten Wert wird geprüft, welcher der kleinste/größte der nachfolgenden Werte ist und "
+          "die Positionen werden gegebenenfalls getauscht.",
+          Style::Wrapped},
+         {"Label5", Kind::Line, {8, 88, 219, 13}, PerElement},
+         {"Label6", Kind::Line, {8, 104, 179, 13}, Effort},
+         {"Bevel1", Kind::Separator, {0, 56, 402, 9}},
+         {"Bevel2", Kind::Separator, {0, 120, 402, 9}},
+         {"Label8", Kind::Sign, {216, 88, 10, 16}, "∈"},
+         {"Label4", Kind::Line, {8, 72, 47, 13}, Quadratic, Style::Bold},
+         {"Label7", Kind::Sign, {31, 72, 9, 16}, "∼", Style::Bold},
+         {"Label2", Kind::Line, {8, 40, 375, 13}, RepeatedForAll},
+         {"CloseBtn", Kind::Button, {156, 136, 89, 25}, "Schließen"},
+     },
+     {{"Label4", QuadraticReads}, {"Label5", PerElementReads}}},
+
+    {"TQuickForm",
+     Create<TQuickForm>,
+     "Schnelles Sortieren (QuickSort/ShellSort)",
+     {377, 200},
+     false,
+     {
+         {"Label1", Kind::Line, {8, 8, 359, 39},
+          "Irgendein Element wird als \"Trennelement\" T genommen, und alle anderen Elemente werden davor (wenn ihre "
+          "Werte kleiner/größer als oder gleich dem Wert von T sind) bzw. dahinter angeordnet.",
+          Style::Wrapped},
+         {"Label5", Kind::Line, {8, 120, 219, 13}, PerElement},
+         {"Label6", Kind::Line, {8, 136, 179, 13}, Effort},
+         {"Bevel1", Kind::Separator, {0, 88, 377, 9}},
+         {"Bevel2", Kind::Separator, {0, 152, 377, 9}},
+         {"Label8", Kind::Sign, {216, 120, 10, 16}, "∈"},
+         {"Label4", Kind::Line, {8, 104, 72, 13}, "A(n)   n  lg n", Style::Bold},
+         {"Label7", Kind::Sign, {31, 104, 9, 16}, "∼", Style::Bold},
+         {"Label3", Kind::Sign, {48, 104, 5, 16}, "⋅", Style::Bold},
+         {"Label2", Kind::Line, {8, 56, 346, 26},
+          "Mit den jeweils entstehenden Teilmengen wird ebenfalls so verfahren, bis alle Werte an der richtigen "
+          "Stelle stehen.",
+          Style::Wrapped},
+         {"CloseBtn", Kind::Button, {144, 168, 89, 25}, "Schließen"},
+     },
+     {{"Label4", "A(n) ∼ n ⋅ lg n"}, {"Label5", PerElementReads}}},
+
+    {"TfmFuzzy",
+     Create<TfmFuzzy>,
+     "Intelligentes Sortieren (FuzzySort)",
+     {385, 210},
+     true,
+     {
+         {"Label1", Kind::Line, {8, 8, 359, 39},
+          "Beginnend mit dem ersten Wert wird geprüft, ob der vorhergehende und der nachfolgende Werte kleiner/größer "
+          "als der aktuelle Wert sind und die Positionen werden gegebenenfalls getauscht.",
+          Style::Wrapped},
+         {"Bevel2", Kind::Separator, {0, 136, 377, 9}},
+         {"Label2", Kind::Line, {8, 56, 324, 26}, RepeatedForAll, Style::Wrapped},
+         {"Label3", Kind::Line, {8, 104, 361, 26},
+          "FuzzySort ist nur dann schneller als QuickSort, wenn eine bereits minimal sortierte Liste erneut sortiert "
+          "werden soll (z.B. neuer Listeneintrag).",
+          Style::Wrapped},
+         {"Bevel1", Kind::Separator, {0, 88, 377, 9}},
+         {"CloseBtn", Kind::Button, {144, 152, 89, 25}, "Schließen"},
+     },
+     {}},
+};
+
+// The controls of `form` in the order they were created, which is the order they are drawn in.
+std::vector<QWidget*> ControlsOf(const TForm& form)
+{
+    std::vector<QWidget*> controls;
+    for (QObject* child : form.children()) {
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
+            controls.push_back(widget);
+    }
+    return controls;
+}
+
+bool IsOfKind(QWidget* widget, Kind kind)
+{
+    switch (kind) {
+    case Kind::Line:
+    case Kind::Sign: return dynamic_cast<TLabel*>(widget) != nullptr;
+    case Kind::Separator: return dynamic_cast<TBevel*>(widget) != nullptr;
+    case Kind::Button: return dynamic_cast<TButton*>(widget) != nullptr;
+    }
+    return false;
+}
+
+// One dialog of the table, created and shown (not modally) as the "?" command shows it.
+class InfoDialog : public ::testing::TestWithParam<Dialog> {
+protected:
+    void SetUp() override
+    {
+        form = GetParam().create();
+        form->SetPosition(poScreenCenter);
+        form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        controls = ControlsOf(*form);
+        ASSERT_EQ(controls.size(), GetParam().controls.size());
+    }
+
+    QWidget* Find(const char* name) const
+    {
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (std::string(GetParam().controls[i].name) == name)
+                return controls[i];
+        }
+        ADD_FAILURE() << "no control " << name;
+        return nullptr;
+    }
+
+    std::unique_ptr<TInfoForm> form;
+    std::vector<QWidget*> controls;
+};
+
+TEST_P(InfoDialog, HasItsClassCaptionSizeAndBorder)
+{
+    const Dialog& dialog = GetParam();
+    EXPECT_STREQ(form->metaObject()->className(), dialog.className);
+    EXPECT_EQ(form->Caption(), QString::fromUtf8(dialog.caption));
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    if (dialog.sizeable) {
+        EXPECT_EQ(form->frameGeometry().size(), dialog.size);
+        EXPECT_NE(form->minimumSize(), form->maximumSize());
+        EXPECT_TRUE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+    } else {
+        EXPECT_EQ(form->size(), dialog.size);
+        EXPECT_EQ(form->minimumSize(), form->maximumSize());
+        EXPECT_EQ(form->Position(), poScreenCenter);
+    }
+    EXPECT_TRUE(IsCentredOnScreen(*form));
+}
+
+TEST_P(InfoDialog, EveryControlHasItsKindPlaceTextAndFontInCreationOrder)
+{
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& expected = GetParam().controls[i];
+        QWidget* widget = controls[i];
+        SCOPED_TRACE(expected.name);
+        ASSERT_TRUE(IsOfKind(widget, expected.kind));
+        const QRect actual = widget->geometry();
+        switch (expected.kind) {
+        case Kind::Line: {
+            const auto* label = static_cast<TLabel*>(widget);
+            EXPECT_EQ(label->Caption().toStdString(), expected.text);
+            EXPECT_EQ(label->WordWrap(), expected.style == Style::Wrapped);
+            EXPECT_EQ(QFontInfo(label->font()).bold(), expected.style == Style::Bold);
+            EXPECT_EQ(QFontInfo(label->font()).pixelSize(), 11);
+            EXPECT_EQ(actual.topLeft(), expected.bounds.topLeft());
+            EXPECT_EQ(actual.height(), expected.bounds.height()); // as many lines as laid out
+            if (label->WordWrap()) {
+                EXPECT_EQ(actual.width(), expected.bounds.width());
+            }
+            break;
+        }
+        case Kind::Sign: {
+            const auto* label = static_cast<TLabel*>(widget);
+            EXPECT_EQ(label->Caption().toStdString(), expected.text);
+            EXPECT_EQ(QFontInfo(label->font()).bold(), expected.style == Style::Bold);
+            EXPECT_EQ(actual.topLeft(), expected.bounds.topLeft());
+            break;
+        }
+        case Kind::Separator:
+            EXPECT_EQ(actual, expected.bounds);
+            break;
+        case Kind::Button:
+            EXPECT_EQ(static_cast<TButton*>(widget)->Caption(), QString::fromUtf8(expected.text));
+            EXPECT_EQ(actual, expected.bounds);
+            EXPECT_EQ(widget, form->CloseBtn);
+            break;
+        }
+    }
+}
+
+TEST_P(InfoDialog, NoTextIsClippedAndNoControlsOverlap)
+{
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& control = GetParam().controls[i];
+        SCOPED_TRACE(control.name);
+        const QRect bounds = controls[i]->geometry();
+        EXPECT_TRUE(form->rect().contains(bounds)) << "reaches " << bounds.right() << "," << bounds.bottom();
+        if (control.kind == Kind::Line) {
+            const auto* label = static_cast<TLabel*>(controls[i]);
+            const QRect text = QFontMetrics(label->font())
+                                   .boundingRect(QRect(0, 0, bounds.width(), 1000),
+                                                 label->WordWrap() ? Qt::TextWordWrap : 0, label->Caption());
+            EXPECT_LE(text.width(), bounds.width());
+            EXPECT_LE(text.height(), bounds.height());
+        }
+        // signs are drawn over their lines on purpose; where they sit is checked by their pixels
+        for (std::size_t j = 0; j < controls.size(); ++j) {
+            const Control& other = GetParam().controls[j];
+            if (j != i && control.kind != Kind::Sign && other.kind != Kind::Sign) {
+                EXPECT_FALSE(bounds.intersects(controls[j]->geometry())) << "overlaps " << other.name;
+            }
+        }
+    }
+}
+
+// Whether any pixel of `picture` in the columns `left` to `right` and the rows of
+// `rows` differs from `background`.
+bool HasInk(const QImage& picture, QRgb background, int left, int right, const QRect& rows)
+{
+    for (int x = std::max(left, 0); x <= std::min(right, picture.width() - 1); ++x) {
+        for (int y = rows.top(); y <= rows.bottom(); ++y) {
+            if (picture.pixel(x, y) != background)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_P(InfoDialog, FormulaSignsSitInTheBlanksLeftForThemAndTouchNoLetter)
+{
+    std::vector<TLabel*> signs;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (GetParam().controls[i].kind == Kind::Sign)
+            signs.push_back(static_cast<TLabel*>(controls[i]));
+    }
+    for (TLabel* sign : signs)
+        sign->hide();
+    const QImage withoutSigns = form->grab().toImage();
+    const QRgb background = form->palette().color(QPalette::Window).rgb();
+
+    std::vector<TLabel*> placed;
+    for (const Formula& formula : GetParam().formulas) {
+        SCOPED_TRACE(formula.line);
+        const auto* line = static_cast<TLabel*>(Find(formula.line));
+        ASSERT_NE(line, nullptr);
+        const QRect lineRect = line->geometry();
+        const QFontMetrics metrics(line->font());
+        QString reading = line->Caption();
+
+        // the blanks: runs of two or more spaces, each with the sign found in it
+        struct Blank {
+            int start;
+            int length;
+            int left;
+            int right;
+            QString sign;
+        };
+        std::vector<Blank> blanks;
+        for (int start = reading.indexOf("  "); start >= 0; start = reading.indexOf("  ", start)) {
+            int end = start;
+            while (end < reading.size() && reading[end] == ' ')
+                ++end;
+            blanks.push_back({start, end - start, lineRect.left() + metrics.horizontalAdvance(reading.left(start)),
+                              lineRect.left() + metrics.horizontalAdvance(reading.left(end)) - 1, {}});
+            start = end;
+        }
+
+        for (TLabel* sign : signs) {
+            sign->show();
+            const QImage withSign = form->grab().toImage();
+            sign->hide();
+            QRect ink;
+            bool coversText = false;
+            for (int y = 0; y < withSign.height(); ++y) {
+                for (int x = 0; x < withSign.width(); ++x) {
+                    if (withSign.pixel(x, y) != withoutSigns.pixel(x, y)) {
+                        ink |= QRect(x, y, 1, 1);
+                        coversText |= withoutSigns.pixel(x, y) != background;
+                    }
+                }
+            }
+            ASSERT_FALSE(ink.isEmpty()) << sign->Caption().toStdString() << " draws nothing";
+            if (!lineRect.contains(lineRect.left(), ink.center().y()))
+                continue; // a sign of another line
+            SCOPED_TRACE(sign->Caption().toStdString());
+            placed.push_back(sign);
+            EXPECT_GE(ink.top(), lineRect.top());
+            EXPECT_LE(ink.bottom(), lineRect.bottom());
+            EXPECT_FALSE(coversText);
+            // a clear column between the sign and the letters on either side
+            EXPECT_FALSE(HasInk(withoutSigns, background, ink.left() - 1, ink.right() + 1, lineRect))
+                << "ink in columns " << ink.left() - 1 << " to " << ink.right() + 1;
+            bool inBlank = false;
+            for (Blank& blank : blanks) {
+                if (ink.left() >= blank.left && ink.right() <= blank.right) {
+                    EXPECT_TRUE(blank.sign.isEmpty()) << "two signs in one blank";
+                    blank.sign = sign->Caption();
+                    inBlank = true;
+                }
+            }
+            EXPECT_TRUE(inBlank) << "ink in columns " << ink.left() << " to " << ink.right();
+        }
+
+        for (auto blank = blanks.rbegin(); blank != blanks.rend(); ++blank) {
+            if (!blank->sign.isEmpty())
+                reading.replace(blank->start, blank->length, " " + blank->sign + " ");
+        }
+        EXPECT_EQ(reading.toStdString(), formula.reading);
+    }
+    EXPECT_EQ(placed.size(), signs.size()) << "a sign off every formula line";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, InfoDialog, testing::ValuesIn(Dialogs),
+                         [](const testing::TestParamInfo<Dialog>& info) { return info.param.className; });
+
+// A "?" button of the main window and the dialog it opens.
+struct HelpButton {
+    const char* name;
+    TButton* TMainForm::*button;
+    TInfoForm* (*dialog)();
+};
+
+void PrintTo(const HelpButton& help, std::ostream* out)
+{
+    *out << help.name;
+}
+
+const HelpButton HelpButtons[] = {
+    {"LinHelpBtn", &TMainForm::LinHelpBtn, []() -> TInfoForm* { return LinearForm; }},
+    {"RipHelpBtn", &TMainForm::RipHelpBtn, []() -> TInfoForm* { return RippleForm; }},
+    {"BubHelpBtn", &TMainForm::BubHelpBtn, []() -> TInfoForm* { return BubbleForm; }},
+    {"QuiHelpBtn", &TMainForm::QuiHelpBtn, []() -> TInfoForm* { return QuickForm; }},
+    {"btFuzzyHlp", &TMainForm::btFuzzyHlp, []() -> TInfoForm* { return fmFuzzy; }},
+};
+
+// Clicks `button` the way the window system delivers a click, so that modality applies.
+void ClickThroughTheWindowSystem(TButton* button)
+{
+    QTest::mouseClick(button->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      button->mapTo(button->window(), button->rect().center()));
+}
+
+// The main window, shown and idle before the first Start, and the five dialogs
+// created after it, as at start-up.
+class HelpCommand : public ::testing::TestWithParam<HelpButton> {
+protected:
+    void SetUp() override
+    {
+        Create(LinearForm);
+        Create(RippleForm);
+        Create(BubbleForm);
+        Create(QuickForm);
+        Create(fmFuzzy);
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    void TearDown() override
+    {
+        dialogs.clear();
+        LinearForm = nullptr;
+        RippleForm = nullptr;
+        BubbleForm = nullptr;
+        QuickForm = nullptr;
+        fmFuzzy = nullptr;
+    }
+
+    template <class T>
+    void Create(T*& instance)
+    {
+        instance = new T;
+        dialogs.emplace_back(instance);
+    }
+
+    TMainForm form;
+    std::vector<std::unique_ptr<TInfoForm>> dialogs;
+};
+
+TEST_P(HelpCommand, OpensItsDialogCentredAndModalUntilEnterClosesItAgainAndAgain)
+{
+    TInfoForm* dialog = GetParam().dialog();
+    TButton* help = form.*GetParam().button;
+    dialog->move(0, 0); // fmFuzzy stores no position: the command centres it
+    QSignalSpy startClicks(form.StartBtn, &TButton::clicked);
+
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(testing::Message() << "showing " << showing);
+        bool opened = false;
+        QTimer whileOpen; // dies with this pass, so it never fires into a later one
+        whileOpen.setSingleShot(true);
+        QObject::connect(&whileOpen, &QTimer::timeout, [&] {
+            opened = true;
+            EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+            EXPECT_TRUE(IsCentredOnScreen(*dialog));
+            EXPECT_EQ(dialog->DefaultButton(), dialog->CloseBtn);
+            EXPECT_EQ(dialog->focusWidget(), dialog->CloseBtn);
+            ClickThroughTheWindowSystem(form.StartBtn);
+            QTest::keyClick(dialog->CloseBtn, Qt::Key_Return);
+            if (QWidget* stillOpen = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "Enter left a dialog open";
+                stillOpen->close();
+            }
+        });
+        whileOpen.start(0);
+        help->Click(); // returns once the dialog is closed
+        EXPECT_TRUE(opened);
+        EXPECT_FALSE(dialog->isVisible());
+    }
+    EXPECT_EQ(startClicks.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, HelpCommand, testing::ValuesIn(HelpButtons),
+                         [](const testing::TestParamInfo<HelpButton>& info) { return info.param.name; });
+
+} // namespace

@@ -41,10 +41,12 @@ bench: build
 run: build
 	@./scripts/run.sh $(BUILD_DIR)
 
-# Renders the main window as it opens to docs/main-window.png, on a virtual X display
+# Renders the main window as it opens to docs/main-window.png and the info dialogs
+# to docs/dialog-*.png, on a virtual X display
 .PHONY: screenshot
 screenshot: build
 	@./scripts/screenshot.sh $(BUILD_DIR) docs/main-window.png
+	@./scripts/dialog-screenshots.sh $(BUILD_DIR) docs
 
 # Debian package of the release build, written to $(BUILD_DIR)/sortdemo_<version>_<arch>.deb
 package: build

@@ -46,7 +46,6 @@ run: build
 .PHONY: screenshot
 screenshot: build
 	@./scripts/screenshot.sh $(BUILD_DIR) docs/main-window.png
-	@./scripts/dialog-screenshots.sh $(BUILD_DIR) docs
 
 # Debian package of the release build, written to $(BUILD_DIR)/sortdemo_<version>_<arch>.deb
 package: build

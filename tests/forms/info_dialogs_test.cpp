@@ -215,13 +215,12 @@ bool IsOfKind(QWidget* widget, Kind kind)
     return false;
 }
 
-// One dialog of the table, created and shown (not modally) as the "?" command shows it.
+// One dialog of the table, created and shown (not modally).
 class InfoDialog : public ::testing::TestWithParam<Dialog> {
 protected:
     void SetUp() override
     {
         form = GetParam().create();
-        form->SetPosition(poScreenCenter);
         form->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         controls = ControlsOf(*form);
@@ -252,15 +251,15 @@ TEST_P(InfoDialog, HasItsClassCaptionSizeAndBorder)
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     if (dialog.sizeable) {
+        // stores no position: the "?" command centres it
         EXPECT_EQ(form->frameGeometry().size(), dialog.size);
         EXPECT_NE(form->minimumSize(), form->maximumSize());
         EXPECT_TRUE(flags.testFlag(Qt::WindowContextHelpButtonHint));
     } else {
         EXPECT_EQ(form->size(), dialog.size);
         EXPECT_EQ(form->minimumSize(), form->maximumSize());
-        EXPECT_EQ(form->Position(), poScreenCenter);
+        EXPECT_TRUE(IsCentredOnScreen(*form));
     }
-    EXPECT_TRUE(IsCentredOnScreen(*form));
 }
 
 TEST_P(InfoDialog, EveryControlHasItsKindPlaceTextAndFontInCreationOrder)

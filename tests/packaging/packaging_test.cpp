@@ -322,7 +322,7 @@ TEST(Package, HoldsEveryFileAndNamesTheQtRuntime)
     // the libraries the window program links, and what Qt loads at run time: the platform
     // plugins and the fonts that stand in for the classic dialog and list fonts
     for (const QString& runtime : {u"libqt6core6"_s, u"libqt6gui6"_s, u"libqt6widgets6"_s,
-                                   u"qt6-qpa-plugins"_s, u"fonts-liberation2"_s})
+                                   u"qt6-qpa-plugins"_s, u"fonts-liberation2"_s, u"fonts-dejavu-core"_s})
         EXPECT_TRUE(depends.contains(runtime)) << runtime.toStdString() << " missing from: "
                                                << run.output.toStdString();
 }

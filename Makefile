@@ -35,8 +35,11 @@ test-asan: $(ASAN_BUILD_DIR)/build.ninja
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -j $(JOBS)
 
+# Three short repetitions of each timing; the machine may be shared, so look at the
+# median and the min lines rather than at one run.
 bench: build
-	$(BUILD_DIR)/bench/engine_bench
+	$(BUILD_DIR)/bench/engine_bench --benchmark_repetitions=3 --benchmark_min_time=0.1 \
+		--benchmark_display_aggregates_only=true
 
 run: build
 	@./scripts/run.sh $(BUILD_DIR)

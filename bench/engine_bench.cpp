@@ -41,6 +41,12 @@ constexpr bool havePlainClang = false;
 #define PLAIN_CLANG(name) nullptr
 #endif
 
+// The engine is always there; a plain build only where its compiler was found.
+constexpr bool Built(std::int64_t code)
+{
+    return code == EngineCode || (code == PlainGccCode ? havePlainGcc : havePlainClang);
+}
+
 using PlainSort = std::uint32_t (*)(std::uint16_t* list);
 
 struct Sort {
@@ -96,11 +102,10 @@ void RunSort(benchmark::State& state, const Sort& sort)
 void Inputs(benchmark::internal::Benchmark* benchmark)
 {
     for (const Input input : {RandomList, AscendingList, DescendingList}) {
-        benchmark->Args({input, EngineCode});
-        if (havePlainGcc)
-            benchmark->Args({input, PlainGccCode});
-        if (havePlainClang)
-            benchmark->Args({input, PlainClangCode});
+        for (const Code code : {EngineCode, PlainGccCode, PlainClangCode}) {
+            if (Built(code))
+                benchmark->Args({input, code});
+        }
     }
     benchmark->Unit(benchmark::kMillisecond);
     // on a shared machine the fastest repetition is the one least disturbed by others
@@ -120,8 +125,8 @@ bool PlainBuildsMatchTheEngine()
             SwapCount = 0;
             const std::uint32_t engineSwaps = SortOnce(*sort, EngineCode);
             const TValueList engineList = SortedList;
-            for (const std::int64_t code : {PlainGccCode, PlainClangCode}) {
-                if ((code == PlainGccCode && !havePlainGcc) || (code == PlainClangCode && !havePlainClang))
+            for (const Code code : {PlainGccCode, PlainClangCode}) {
+                if (!Built(code))
                     continue;
                 SortedList = InputList(input);
                 SwapCount = 0;

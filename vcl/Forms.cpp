@@ -51,6 +51,38 @@ void CollectTabOrder(QWidget* parent, std::vector<QWidget*>& chain)
     }
 }
 
+// Swallows the user's input on its way to any window or control of the program.
+class TInputSwallower : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 } // namespace
 
 void SetControlTabOrder(QWidget* control, int order)
@@ -282,6 +314,26 @@ void TForm::FocusFirstControl()
 // ---------------------------------------------------------------------------
 // TApplication
 
+// g++ names an AddressSanitizer build by a macro, clang++ by a feature
+#if defined(__SANITIZE_ADDRESS__)
+#define VCL_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VCL_LEAK_CHECKED 1
+#endif
+#endif
+
+#if defined(VCL_LEAK_CHECKED)
+// The leak checker's standing exceptions for a program on this layer. libdbus, through
+// which the toolkit looks for the desktop's accessibility and portal services, loses a
+// read buffer when no message bus answers (as on a bare X server); that loss is the
+// library's, and ours would still be reported.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
@@ -344,6 +396,17 @@ int TApplication::Run()
         return 0;
     m_mainForm->Show();
     return QApplication::exec();
+}
+
+void TApplication::DiscardPendingInput()
+{
+    TInputSwallower swallower;
+    m_toolkit.installEventFilter(&swallower);
+    // a round trip to the window system: whatever it had queued for the program
+    // arrives and is delivered, to the filter, before this returns; mouse moves,
+    // paints and the window manager's requests pass as usual
+    QGuiApplication::sync();
+    m_toolkit.removeEventFilter(&swallower);
 }
 
 void TApplication::Terminate()

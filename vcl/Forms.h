@@ -129,6 +129,11 @@ public:
 
     TForm* MainForm() const { return m_mainForm; }
 
+    // Drops the mouse clicks, wheel turns and key presses that have reached the
+    // program but not yet a window, as far as the window system has queued them:
+    // what the user gave while a command kept the program from taking input.
+    void DiscardPendingInput();
+
     // Shows the main form and runs the message loop until the main form closes;
     // returns the exit code (0).
     int Run();

@@ -1,10 +1,14 @@
 // Forms: modal display that blocks the other forms, Close, screen-centre position,
-// border styles, and the application's end when its main form closes.
+// border styles, the application's end when its main form closes, and input queued
+// while the program was busy.
 #include "form_checks.h"
 #include "vcl/vcl.h"
 
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -132,6 +136,48 @@ TEST(ApplicationDeathTest, ClosingTheMainFormEndsTheMessageLoopWithExitCodeZero)
             std::exit(Application->Run());
         },
         testing::ExitedWithCode(0), "");
+}
+
+TEST(DiscardPendingInput, DropsTheQueuedClicksAndKeysButNotTheWindowManagersRequests)
+{
+    TForm form;
+    form.SetClientSize(200, 80);
+    auto* button = new TButton(&form);
+    button->SetBounds(8, 8, 80, 25);
+    button->SetDefault(true);
+    int clicks = 0;
+    QObject::connect(button, &TButton::clicked, [&] { ++clicks; });
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    // a click on the button and Enter for the default button, as the window system queues them
+    QWindow* window = form.windowHandle();
+    const QPointF centre = button->geometry().center();
+    const auto queueInput = [&] {
+        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, centre, form.mapToGlobal(centre),
+                                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, centre,
+                                                            form.mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                                                            Qt::NoModifier));
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(window, new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier, "\r"));
+    };
+
+    queueInput();
+    Application->DiscardPendingInput();
+    EXPECT_EQ(clicks, 0);
+
+    // input given afterwards is delivered as usual
+    queueInput();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 2);
+
+    // closing through the title bar is a request of the window manager, not input
+    queueInput();
+    QCoreApplication::postEvent(window, new QCloseEvent);
+    Application->DiscardPendingInput();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(form.isVisible());
 }
 
 } // namespace

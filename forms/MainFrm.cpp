@@ -7,12 +7,44 @@
 #include "forms/QuiInfo.h"
 #include "forms/RipInfo.h"
 
+#include "engine/engine.h"
+
+#include <string>
+
 TMainForm* MainForm = nullptr;
+
+// What sets one sort command apart from the others: its procedure, the cells of its
+// statistics row, the captions of List2Label while and after it sorts, and the button
+// that Enter clicks next.
+struct TSortRow {
+    SortProcedure Procedure;
+    TLabel* TMainForm::*StatLabel;
+    TLabel* TMainForm::*TimeLabel;
+    TLabel* TMainForm::*EffLabel;
+    const char* CaptionWhileSorting;
+    const char* CaptionAfterSorting;
+    TButton* TMainForm::*NextDefault;
+};
 
 namespace {
 
 // Every cell of the statistics table is one line of text high.
 constexpr int CellHeight = 13;
+
+// The sort commands in the order of their buttons and rows; the default button leads
+// from each to the next and from the last back to Start.
+constexpr TSortRow SortRows[] = {
+    {LinearSort, &TMainForm::StatLabel1, &TMainForm::TimeLabel1, &TMainForm::EffLabel1,
+     "Liste wird mit LinearSort sortiert...", "S&ortierte Liste (LinearSort verwendet):", &TMainForm::RipBtn},
+    {RippleSort, &TMainForm::StatLabel2, &TMainForm::TimeLabel2, &TMainForm::EffLabel2,
+     "Liste wird mit RippleSort sortiert...", "S&ortierte Liste (RippleSort verwendet):", &TMainForm::BubBtn},
+    {BubbleSort, &TMainForm::StatLabel3, &TMainForm::TimeLabel3, &TMainForm::EffLabel3,
+     "Liste wird mit BubbleSort sortiert...", "S&ortierte Liste (BubbleSort verwendet):", &TMainForm::QuiBtn},
+    {QuickSort, &TMainForm::StatLabel4, &TMainForm::TimeLabel4, &TMainForm::EffLabel4,
+     "Liste wird mit QuickSort sortiert...", "S&ortierte Liste (QuickSort verwendet):", &TMainForm::btFuzzy},
+    {FuzzySort, &TMainForm::StatLabel5, &TMainForm::TimeLabel5, &TMainForm::EffLabel5,
+     "Liste wird mit FuzzySort sortiert...", "S&ortierte Liste (FuzzySort verwendet):", &TMainForm::StartBtn},
+};
 
 } // namespace
 
@@ -190,32 +222,131 @@ TLabel* TMainForm::NumberCell(int left, int top)
 
 void TMainForm::StartBtnClick()
 {
+    DisableControls();
+    ListBox1->Items.Clear();
+    ListBox2->Items.Clear();
+    // the sorted list belongs to the old test list; its caption stays as the last sort left it
+    ListBox2->SetEnabled(false);
+    List2Label->SetEnabled(false);
+    for (TLabel* cell : {StatLabel1, StatLabel2, StatLabel3, StatLabel4, StatLabel5})
+        cell->SetCaption("-");
+    for (TLabel* cell : {TimeLabel1, TimeLabel2, TimeLabel3, TimeLabel4, TimeLabel5})
+        cell->SetCaption("-");
+    for (TLabel* cell : {EffLabel1, EffLabel2, EffLabel3, EffLabel4, EffLabel5})
+        cell->SetCaption("-");
+
+    List1Label->SetEnabled(true);
+    const QString caption = List1Label->Caption();
+    List1Label->SetCaption("Unsortierte Liste wird erstellt...");
+    List1Label->Update();
+    BuildUnsortedList();
+    for (std::size_t k = 1; k <= ListSize; ++k)
+        ListBox1->Items.Add(FormatListLine(UnsortedList[k]));
+    List1Label->SetCaption(caption);
+    List1Label->Update();
+
+    EnableControls();
+    ListBox2->SetEnabled(false);
+    List2Label->SetEnabled(false);
+    LinBtn->SetDefault(true);
+}
+
+void TMainForm::SortBtnClick(const TSortRow& row)
+{
+    TLabel* const exchanges = this->*row.StatLabel;
+    TLabel* const time = this->*row.TimeLabel;
+    TLabel* const efficiency = this->*row.EffLabel;
+
+    DisableControls();
+    List2Label->SetEnabled(true);
+    List2Label->SetCaption(row.CaptionWhileSorting);
+    List2Label->Update();
+    for (TLabel* cell : {exchanges, time, efficiency}) {
+        cell->SetCaption("Wird sortiert");
+        cell->Update();
+    }
+
+    RunTimedSort(row.Procedure);
+    time->SetCaption(std::to_string(ElapsedMs));
+    efficiency->SetCaption(EfficiencyText());
+    exchanges->SetCaption(std::to_string(SwapCount));
+
+    ShowSortedList();
+    List2Label->SetCaption(row.CaptionAfterSorting);
+    List2Label->Update();
+    EnableControls();
+    (this->*row.NextDefault)->SetDefault(true);
 }
 
 void TMainForm::LinBtnClick()
 {
+    SortBtnClick(SortRows[0]);
 }
 
 void TMainForm::RipBtnClick()
 {
+    SortBtnClick(SortRows[1]);
 }
 
 void TMainForm::BubBtnClick()
 {
+    SortBtnClick(SortRows[2]);
 }
 
 void TMainForm::QuiBtnClick()
 {
+    SortBtnClick(SortRows[3]);
 }
 
 void TMainForm::btFuzzyClick()
 {
+    SortBtnClick(SortRows[4]);
 }
 
 void TMainForm::ExitBtnClick()
 {
     // the message loop ends with the main window, and the program with it
     Close();
+}
+
+std::array<TButton*, 12> TMainForm::Buttons() const
+{
+    return {StartBtn, LinBtn, LinHelpBtn, RipBtn, RipHelpBtn, BubBtn, BubHelpBtn, QuiBtn, QuiHelpBtn, btFuzzy,
+            btFuzzyHlp, ExitBtn};
+}
+
+void TMainForm::DisableControls()
+{
+    ListBox1->SetEnabled(false);
+    ListBox2->SetEnabled(false);
+    // with no default button, Enter has nothing to click
+    for (TButton* button : Buttons()) {
+        button->SetDefault(false);
+        button->SetEnabled(false);
+    }
+    SetCursor(crHourGlass);
+}
+
+void TMainForm::EnableControls()
+{
+    // Clicks and keys given while the window was busy were meant for controls that
+    // took no input; delivered now, they would start commands nobody asked for.
+    Application->DiscardPendingInput();
+    SetCursor(crDefault);
+    ListBox1->SetEnabled(true);
+    ListBox2->SetEnabled(true);
+    // each command makes the button that Enter clicks next the default itself
+    for (TButton* button : Buttons())
+        button->SetEnabled(true);
+}
+
+void TMainForm::ShowSortedList()
+{
+    List2Label->SetCaption("Sortierte Liste wird erstellt...");
+    List2Label->Update();
+    ListBox2->Items.Clear();
+    for (std::size_t k = 1; k <= ListSize; ++k)
+        ListBox2->Items.Add(FormatListLine(SortedList[k]));
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,10 @@
 
 #include "vcl/vcl.h"
 
+#include <array>
+
+struct TSortRow;
+
 class TMainForm : public TForm {
     Q_OBJECT
 public:
@@ -71,6 +75,16 @@ public:
     void btFuzzyHlpClick();
 
 private:
+    // The busy state, in which the window takes no input, and the idle state.
+    void DisableControls();
+    void EnableControls();
+    // Fills ListBox2 with the list the last sort left.
+    void ShowSortedList();
+    // The command behind every sort button, run with that button's row.
+    void SortBtnClick(const TSortRow& row);
+    // Start, the five sort buttons, the "?" buttons and Beenden, in tab order.
+    std::array<TButton*, 12> Buttons() const;
+
     TListBox* ListBox(int left, int tabOrder);
     TButton* SortButton(const char* caption, int top, int tabOrder);
     TButton* HelpButton(int top, int tabOrder);

@@ -1,0 +1,460 @@
+// The main window's commands: Start, the five sorts and their table row each, the
+// busy state while a command runs, the input given meanwhile, and the Enter walk.
+#include "engine/engine.h"
+#include "forms/MainFrm.h"
+#include "tests/support/value_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Hooks into a running command
+
+// A tick source that runs a check at its first reading, which a timed run takes
+// right before the sort: the moment the sort command is at its longest step.
+std::function<void()> atFirstTick;
+std::uint32_t ticks = 0;
+std::uint32_t ObservingTicks()
+{
+    if (auto check = std::exchange(atFirstTick, nullptr))
+        check();
+    return ticks += 7;
+}
+
+// A tick source that stands still: every run measures 0 ms.
+std::uint32_t StoppedTicks()
+{
+    return 1000;
+}
+
+// A tick source that reads 1000 and then 1300: every run measures 300 ms.
+std::uint32_t ThreeHundredMsTicks()
+{
+    static int reads = 0;
+    return reads++ % 2 == 0 ? 1000 : 1300;
+}
+
+// Notes the caption each label had when it was last painted.
+class PaintRecorder : public QObject {
+public:
+    void Watch(TLabel* label) { label->installEventFilter(this); }
+    QString LastPainted(TLabel* label) const
+    {
+        const auto found = painted.find(label);
+        return found == painted.end() ? QString("(not painted)") : found->second;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted[watched] = static_cast<TLabel*>(watched)->Caption();
+        return false;
+    }
+
+private:
+    std::map<const QObject*, QString> painted;
+};
+
+// Runs `check` once, when the first line is added to `list`.
+void AtFirstLine(TListBox* list, std::function<void()> check)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, [connection, check] {
+        QObject::disconnect(*connection);
+        check();
+    });
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old, hadOld_ = true;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnvironment()
+    {
+        if (hadOld_)
+            setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::string old_;
+    bool hadOld_ = false;
+};
+
+// ---------------------------------------------------------------------------
+// The rows of the statistics table and what the window shows
+
+struct Row {
+    const char* algorithm;
+    TButton* TMainForm::*button;
+    SortProcedure procedure;
+    TLabel* TMainForm::*exchanges;
+    TLabel* TMainForm::*time;
+    TLabel* TMainForm::*efficiency;
+    const char* captionWhileSorting;
+    const char* captionAfterSorting;
+    TButton* TMainForm::*next;
+};
+
+const Row Rows[] = {
+    {"LinearSort", &TMainForm::LinBtn, LinearSort, &TMainForm::StatLabel1, &TMainForm::TimeLabel1,
+     &TMainForm::EffLabel1, "Liste wird mit LinearSort sortiert...", "S&ortierte Liste (LinearSort verwendet):",
+     &TMainForm::RipBtn},
+    {"RippleSort", &TMainForm::RipBtn, RippleSort, &TMainForm::StatLabel2, &TMainForm::TimeLabel2,
+     &TMainForm::EffLabel2, "Liste wird mit RippleSort sortiert...", "S&ortierte Liste (RippleSort verwendet):",
+     &TMainForm::BubBtn},
+    {"BubbleSort", &TMainForm::BubBtn, BubbleSort, &TMainForm::StatLabel3, &TMainForm::TimeLabel3,
+     &TMainForm::EffLabel3, "Liste wird mit BubbleSort sortiert...", "S&ortierte Liste (BubbleSort verwendet):",
+     &TMainForm::QuiBtn},
+    {"QuickSort", &TMainForm::QuiBtn, QuickSort, &TMainForm::StatLabel4, &TMainForm::TimeLabel4,
+     &TMainForm::EffLabel4, "Liste wird mit QuickSort sortiert...", "S&ortierte Liste (QuickSort verwendet):",
+     &TMainForm::btFuzzy},
+    {"FuzzySort", &TMainForm::btFuzzy, FuzzySort, &TMainForm::StatLabel5, &TMainForm::TimeLabel5,
+     &TMainForm::EffLabel5, "Liste wird mit FuzzySort sortiert...", "S&ortierte Liste (FuzzySort verwendet):",
+     &TMainForm::StartBtn},
+};
+
+const Row& RowOf(const char* algorithm)
+{
+    for (const Row& row : Rows) {
+        if (std::string(row.algorithm) == algorithm)
+            return row;
+    }
+    std::abort();
+}
+
+// The three cells of a row: exchanges, time, efficiency.
+std::vector<QString> Cells(const TMainForm& form, const Row& row)
+{
+    return {(form.*row.exchanges)->Caption(), (form.*row.time)->Caption(), (form.*row.efficiency)->Caption()};
+}
+
+const std::vector<QString> Unfilled = {"-", "-", "-"};
+
+// Whether `list` shows `values` in order, one 24-character entry per value.
+testing::AssertionResult Shows(const TListBox* list, const TValueList& values)
+{
+    if (list->Items.Count() != static_cast<int>(ListSize))
+        return testing::AssertionFailure() << list->Items.Count() << " entries";
+    for (std::size_t k = 1; k <= ListSize; ++k) {
+        const QString entry = list->Items[static_cast<int>(k - 1)];
+        if (entry != QString::fromStdString(FormatListLine(values[k])) || entry.size() != 24)
+            return testing::AssertionFailure() << "entry " << k << " is \"" << entry.toStdString() << "\"";
+    }
+    return testing::AssertionSuccess();
+}
+
+// The exchanges the engine counts for `procedure` on the current test list.
+std::uint32_t EngineExchanges(SortProcedure procedure)
+{
+    RunTimedSort(procedure);
+    return SwapCount;
+}
+
+// The main window, shown and active, as right after start-up.
+class MainCommands : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    void TearDown() override
+    {
+        SetTickSource(nullptr);
+        atFirstTick = nullptr;
+    }
+
+    // Enter as the window system delivers it, to whichever control has the focus.
+    void PressEnter() { QTest::keyClick(form.windowHandle(), Qt::Key_Return); }
+
+    std::vector<TButton*> AllButtons() const
+    {
+        return {form.StartBtn, form.LinBtn,  form.LinHelpBtn, form.RipBtn,  form.RipHelpBtn, form.BubBtn,
+                form.BubHelpBtn, form.QuiBtn, form.QuiHelpBtn, form.btFuzzy, form.btFuzzyHlp, form.ExitBtn};
+    }
+
+    // The idle states: all buttons enabled, the left list and its caption enabled, the
+    // right ones enabled once a sort has shown its result.
+    void ExpectIdle(bool sorted)
+    {
+        for (TButton* button : AllButtons())
+            EXPECT_TRUE(button->Enabled()) << button->Caption().toStdString();
+        EXPECT_TRUE(form.ListBox1->Enabled());
+        EXPECT_TRUE(form.List1Label->Enabled());
+        EXPECT_EQ(form.ListBox2->Enabled(), sorted);
+        EXPECT_EQ(form.List2Label->Enabled(), sorted);
+        EXPECT_EQ(form.Cursor(), crDefault);
+        EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // The busy state: nothing takes input, nothing is the default button, and the
+    // wait cursor is over the window.
+    void ExpectBusy()
+    {
+        for (TButton* button : AllButtons()) {
+            EXPECT_FALSE(button->Enabled()) << button->Caption().toStdString();
+            EXPECT_FALSE(button->Default()) << button->Caption().toStdString();
+        }
+        EXPECT_EQ(form.DefaultButton(), nullptr);
+        EXPECT_FALSE(form.ListBox1->Enabled());
+        EXPECT_FALSE(form.ListBox2->Enabled());
+        EXPECT_TRUE(form.List1Label->Enabled());
+        EXPECT_EQ(form.Cursor(), crHourGlass);
+        EXPECT_EQ(form.cursor().shape(), Qt::WaitCursor);
+    }
+
+    // Start, with the sorts then working on an ascending list so that they are quick.
+    void StartOnAscendingList()
+    {
+        form.StartBtn->Click();
+        UnsortedList = Ascending();
+    }
+
+    TMainForm form;
+};
+
+// ---------------------------------------------------------------------------
+
+TEST_F(MainCommands, EnterWalksFromStartThroughTheFiveSortsBackToStart)
+{
+    const QString beforeAnySort = form.List2Label->Caption();
+    std::map<const Row*, std::vector<QString>> filled;
+
+    PressEnter();
+    const TValueList firstList = UnsortedList;
+    {
+        SCOPED_TRACE("Start");
+        ExpectIdle(false);
+        EXPECT_EQ(form.DefaultButton(), form.LinBtn);
+        EXPECT_EQ(form.List1Label->Caption(), "&Unsortierte Liste:");
+        EXPECT_EQ(form.List2Label->Caption(), beforeAnySort);
+        EXPECT_TRUE(Shows(form.ListBox1, firstList));
+        EXPECT_EQ(form.ListBox2->Items.Count(), 0);
+    }
+    const std::uint64_t inversions = InversionCount(firstList);
+
+    for (const Row& row : Rows) {
+        SCOPED_TRACE(row.algorithm);
+        PressEnter();
+        ExpectIdle(true);
+        EXPECT_EQ(form.DefaultButton(), form.*row.next);
+        EXPECT_EQ(form.List1Label->Caption(), "&Unsortierte Liste:");
+        EXPECT_EQ(form.List2Label->Caption(), row.captionAfterSorting);
+        EXPECT_TRUE(Shows(form.ListBox1, firstList));
+        EXPECT_TRUE(Shows(form.ListBox2, Ascending()));
+
+        // the row just filled holds the run's texts, which the later rows do not yet have
+        const std::vector<QString> cells = Cells(form, row);
+        EXPECT_EQ(cells[1].toStdString(), std::to_string(ElapsedMs));
+        EXPECT_EQ(cells[2].toStdString(), EfficiencyText());
+        filled[&row] = cells;
+        for (const Row& other : Rows)
+            EXPECT_EQ(Cells(form, other), filled.count(&other) ? filled[&other] : Unfilled) << other.algorithm;
+
+        // exchanges as the engine counts them on this list: one per inverted pair for
+        // LinearSort, RippleSort and FuzzySort, one per position but the last for BubbleSort
+        const QString exchanges = cells[0];
+        EXPECT_EQ(exchanges.toStdString(), std::to_string(EngineExchanges(row.procedure)));
+        if (row.procedure == BubbleSort) {
+            EXPECT_EQ(exchanges, "9999");
+        } else if (row.procedure != QuickSort) {
+            EXPECT_EQ(exchanges.toStdString(), std::to_string(inversions));
+        }
+    }
+
+    PressEnter();
+    SCOPED_TRACE("Start again");
+    ExpectIdle(false);
+    EXPECT_EQ(form.DefaultButton(), form.LinBtn);
+    EXPECT_EQ(form.List2Label->Caption(), "S&ortierte Liste (FuzzySort verwendet):");
+    EXPECT_FALSE(std::equal(firstList.begin(), firstList.end(), UnsortedList.begin()));
+    EXPECT_TRUE(Shows(form.ListBox1, UnsortedList));
+    EXPECT_EQ(form.ListBox2->Items.Count(), 0);
+    for (const Row& row : Rows)
+        EXPECT_EQ(Cells(form, row), Unfilled) << row.algorithm;
+}
+
+TEST_F(MainCommands, EachSortIsBusyWhileItRunsWithItsCaptionAndRowPaintedAtOnce)
+{
+    PaintRecorder paints;
+    for (TLabel* label : {form.List1Label, form.List2Label})
+        paints.Watch(label);
+    for (const Row& row : Rows) {
+        for (auto cell : {row.exchanges, row.time, row.efficiency})
+            paints.Watch(form.*cell);
+    }
+    SetTickSource(ObservingTicks);
+    StartOnAscendingList();
+
+    for (const Row& row : Rows) {
+        SCOPED_TRACE(row.algorithm);
+        bool sorting = false;
+        atFirstTick = [&] {
+            sorting = true;
+            ExpectBusy();
+            EXPECT_TRUE(form.List2Label->Enabled());
+            EXPECT_EQ(form.List2Label->Caption(), row.captionWhileSorting);
+            EXPECT_EQ(paints.LastPainted(form.List2Label), row.captionWhileSorting);
+            for (auto cell : {row.exchanges, row.time, row.efficiency}) {
+                EXPECT_EQ((form.*cell)->Caption(), "Wird sortiert");
+                EXPECT_EQ(paints.LastPainted(form.*cell), "Wird sortiert");
+            }
+        };
+        bool showing = false;
+        AtFirstLine(form.ListBox2, [&] {
+            showing = true;
+            ExpectBusy();
+            EXPECT_EQ(paints.LastPainted(form.List2Label), "Sortierte Liste wird erstellt...");
+            // the run's texts are in place, to be painted with the rest at the end
+            EXPECT_EQ(Cells(form, row)[1], "7");
+            EXPECT_EQ(Cells(form, row)[0], row.procedure == BubbleSort ? "9999" : "0");
+        });
+
+        (form.*row.button)->Click();
+
+        EXPECT_TRUE(sorting);
+        EXPECT_TRUE(showing);
+        ExpectIdle(true);
+        EXPECT_EQ(form.DefaultButton(), form.*row.next);
+    }
+}
+
+TEST_F(MainCommands, StartIsBusyWhileItBuildsTheListAndKeepsTheLastSortCaptionDisabled)
+{
+    PaintRecorder paints;
+    paints.Watch(form.List1Label);
+    StartOnAscendingList();
+    form.btFuzzy->Click();
+    form.QuiBtn->Click();
+
+    bool filling = false;
+    AtFirstLine(form.ListBox1, [&] {
+        filling = true;
+        ExpectBusy();
+        EXPECT_EQ(form.List1Label->Caption(), "Unsortierte Liste wird erstellt...");
+        EXPECT_EQ(paints.LastPainted(form.List1Label), "Unsortierte Liste wird erstellt...");
+        EXPECT_FALSE(form.List2Label->Enabled());
+        EXPECT_EQ(form.List2Label->Caption(), "S&ortierte Liste (QuickSort verwendet):");
+        EXPECT_EQ(form.ListBox2->Items.Count(), 0);
+        for (const Row& row : Rows)
+            EXPECT_EQ(Cells(form, row), Unfilled) << row.algorithm;
+    });
+    form.StartBtn->Click();
+
+    EXPECT_TRUE(filling);
+    ExpectIdle(false);
+    EXPECT_EQ(form.DefaultButton(), form.LinBtn);
+    EXPECT_EQ(form.List1Label->Caption(), "&Unsortierte Liste:");
+    EXPECT_EQ(paints.LastPainted(form.List1Label), "&Unsortierte Liste:");
+    EXPECT_EQ(form.List2Label->Caption(), "S&ortierte Liste (QuickSort verwendet):");
+}
+
+TEST_F(MainCommands, RowsStayFilledOnTheSameListAndASecondRunCountsTheSame)
+{
+    form.StartBtn->Click();
+    form.BubBtn->Click();
+    form.QuiBtn->Click();
+    const std::vector<QString> bubble = Cells(form, RowOf("BubbleSort"));
+    const QString quick = Cells(form, RowOf("QuickSort"))[0];
+
+    // out of the walk's order, and the same sort again: a fresh copy of the same list
+    form.QuiBtn->Click();
+    EXPECT_EQ(Cells(form, RowOf("QuickSort"))[0], quick);
+    EXPECT_EQ(Cells(form, RowOf("BubbleSort")), bubble);
+    EXPECT_EQ(form.DefaultButton(), form.btFuzzy);
+    for (const char* unrun : {"LinearSort", "RippleSort", "FuzzySort"})
+        EXPECT_EQ(Cells(form, RowOf(unrun)), Unfilled) << unrun;
+}
+
+TEST_F(MainCommands, TheRowShowsTheMeasuredTimeAndFehlerWhenTheRunTookNoMillisecond)
+{
+    struct Case {
+        const char* name;
+        TickSource ticks;
+        const char* time;
+        const char* efficiency;
+    };
+    const Case cases[] = {
+        {"0 ms", StoppedTicks, "0", "Fehler"},
+        // 9999 exchanges in 300 ms, written with the German decimal comma
+        {"300 ms", ThreeHundredMsTicks, "300", "33,33"},
+    };
+    const ScopedEnvironment german("LC_ALL", "de_DE.UTF-8");
+    StartOnAscendingList();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetTickSource(c.ticks);
+        form.BubBtn->Click();
+        EXPECT_EQ(Cells(form, RowOf("BubbleSort")), (std::vector<QString>{"9999", c.time, c.efficiency}));
+    }
+}
+
+TEST_F(MainCommands, ClicksAndKeysGivenDuringACommandAreDiscarded)
+{
+    // what an impatient user does during a sort: Enter, which would click the next
+    // default button, and a click on Start, both queued until the command ends
+    QWindow* window = form.windowHandle();
+    const auto giveEnter = [window] {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(window, new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier, "\r"));
+    };
+    const auto clickStart = [this, window] {
+        const QPointF start = form.StartBtn->mapTo(&form, form.StartBtn->rect().center());
+        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, start, form.mapToGlobal(start),
+                                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, start, form.mapToGlobal(start),
+                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    };
+    SetTickSource(ObservingTicks);
+    StartOnAscendingList();
+    const TValueList list = UnsortedList;
+
+    atFirstTick = [&] {
+        giveEnter();
+        clickStart();
+    };
+    form.BubBtn->Click();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(form.DefaultButton(), form.QuiBtn);
+    EXPECT_EQ(Cells(form, RowOf("QuickSort")), Unfilled);
+    EXPECT_TRUE(std::equal(list.begin(), list.end(), UnsortedList.begin())) << "Start drew a new list";
+
+    // the same input given while the window is idle runs QuickSort, and then Start
+    giveEnter();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Cells(form, RowOf("QuickSort"))[0], "0");
+    clickStart();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(std::equal(list.begin(), list.end(), UnsortedList.begin()));
+    EXPECT_EQ(form.DefaultButton(), form.LinBtn);
+    EXPECT_EQ(form.List2Label->Caption(), "S&ortierte Liste (QuickSort verwendet):");
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 // The timed run, the tick counter and the texts of the statistics table and the lists.
 #include "engine/engine.h"
+#include "tests/support/environment.h"
 #include "tests/support/value_lists.h"
 
 #include <gtest/gtest.h>
@@ -34,34 +35,6 @@ protected:
         RunTimedSort(BubbleSort);
         return ElapsedMs;
     }
-};
-
-// Sets an environment variable for the life of the object.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old, hadOld_ = true;
-        if (value != nullptr)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnvironment()
-    {
-        if (hadOld_)
-            setenv(name_, old_.c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* name_;
-    std::string old_;
-    bool hadOld_ = false;
 };
 
 } // namespace

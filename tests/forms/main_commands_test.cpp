@@ -2,6 +2,7 @@
 // busy state while a command runs, the input given meanwhile, and the Enter walk.
 #include "engine/engine.h"
 #include "forms/MainFrm.h"
+#include "tests/support/environment.h"
 #include "tests/support/value_lists.h"
 
 #include <gtest/gtest.h>
@@ -79,31 +80,6 @@ void AtFirstLine(TListBox* list, std::function<void()> check)
         check();
     });
 }
-
-// Sets an environment variable for the life of the object.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old, hadOld_ = true;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnvironment()
-    {
-        if (hadOld_)
-            setenv(name_, old_.c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* name_;
-    std::string old_;
-    bool hadOld_ = false;
-};
 
 // ---------------------------------------------------------------------------
 // The rows of the statistics table and what the window shows

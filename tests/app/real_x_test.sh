@@ -90,7 +90,7 @@ launch() {
     pid=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Test der Effizienz von Sortieralgorithmen$' |
         head -n 1) || fail "the window did not appear"
-    xdotool windowfocus --sync "$window"
+    timeout 30 xdotool windowfocus --sync "$window" || fail "could not give the window the keyboard focus"
     xdotool mousemove --window "$window" $aside_x $aside_y
     wait_for true "the window to paint itself"
     idle_exit=$(field "$now" 1)

@@ -40,6 +40,7 @@ test-asan: $(ASAN_BUILD_DIR)/build.ninja
 bench: build
 	$(BUILD_DIR)/bench/engine_bench --benchmark_repetitions=3 --benchmark_min_time=0.1 \
 		--benchmark_display_aggregates_only=true
+	$(BUILD_DIR)/bench/forms/forms_bench
 
 run: build
 	@./scripts/run.sh $(BUILD_DIR)

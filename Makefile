@@ -6,7 +6,7 @@ FUZZ_TIME      ?= 60
 GENERATOR      := -G Ninja
 JOBS           ?= $(shell nproc)
 
-.PHONY: all deps configure build test test-release test-asan bench run package fuzz clean
+.PHONY: all deps build test test-release test-asan bench run screenshot package fuzz clean
 
 all: build
 

@@ -47,7 +47,6 @@ run: build
 
 # Renders the main window as it opens to docs/main-window.png and the info dialogs
 # to docs/dialog-*.png, on a virtual X display
-.PHONY: screenshot
 screenshot: build
 	@./scripts/screenshot.sh $(BUILD_DIR) docs/main-window.png
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace sortdemo;
+
 namespace {
 
 enum Input : std::int64_t { RandomList, AscendingList, DescendingList };

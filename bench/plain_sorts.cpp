@@ -10,7 +10,7 @@ namespace PLAIN_SORTS_NAMESPACE {
 
 namespace {
 
-constexpr std::size_t n = ListSize;
+constexpr std::size_t n = sortdemo::ListSize;
 
 } // namespace
 

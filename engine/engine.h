@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace sortdemo {
+
 // ---------------------------------------------------------------------------
 // Value lists, shuffle and exchange counter
 
@@ -120,3 +122,5 @@ std::string EfficiencyText(); // from SwapCount, ElapsedMs and the locale's sepa
 // One list entry: the value's decimal digits right-aligned in 24 characters.
 inline constexpr std::size_t ListLineWidth = 24;
 std::string FormatListLine(std::uint16_t value);
+
+} // namespace sortdemo

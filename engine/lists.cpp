@@ -7,6 +7,8 @@
 #include <limits>
 #include <random>
 
+namespace sortdemo {
+
 TValueList UnsortedList{};
 TValueList SortedList{};
 std::uint32_t SwapCount = 0;
@@ -102,3 +104,5 @@ std::uint64_t InversionCount(const TValueList& list)
     }
     return inversions;
 }
+
+} // namespace sortdemo

@@ -9,6 +9,8 @@
 // run goes on coming right after its exchange, in the same loop iteration.
 #include "engine/engine.h"
 
+namespace sortdemo {
+
 namespace {
 
 // Pairs per unrolled loop body in the scans whose branch goes mostly one way: fewer
@@ -121,3 +123,5 @@ void FuzzySort()
         }
     }
 }
+
+} // namespace sortdemo

@@ -14,6 +14,8 @@
 #define SORTDEMO_HAVE_NEWLOCALE 1
 #endif
 
+namespace sortdemo {
+
 std::uint32_t StartTicks = 0;
 std::int32_t ElapsedMs = 0;
 
@@ -160,3 +162,5 @@ std::string FormatListLine(std::uint16_t value)
     line.replace(ListLineWidth - length, length, digits, length);
     return line;
 }
+
+} // namespace sortdemo

@@ -11,6 +11,8 @@
 
 #include <string>
 
+using namespace sortdemo;
+
 TMainForm* MainForm = nullptr;
 
 // What sets one sort command apart from the others: its procedure, the cells of its

@@ -16,6 +16,8 @@
 
 #include <unistd.h>
 
+using namespace sortdemo;
+
 namespace {
 
 // Notes the first paint of the widget it watches.

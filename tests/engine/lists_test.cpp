@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace sortdemo;
+
 namespace {
 
 bool IsPermutationOfOneToListSize(const TValueList& list)

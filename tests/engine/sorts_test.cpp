@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+using namespace sortdemo;
+
 namespace {
 
 struct Procedure {

@@ -11,6 +11,8 @@
 #include <tuple>
 #include <utility>
 
+using namespace sortdemo;
+
 namespace {
 
 // Each procedure step by step as its contract describes it, on a list of its own,

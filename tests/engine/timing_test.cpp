@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace sortdemo;
+
 namespace {
 
 // A tick source that answers from a script of readings.

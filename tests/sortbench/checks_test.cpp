@@ -6,6 +6,8 @@
 
 #include <vector>
 
+using namespace sortdemo;
+
 namespace {
 
 const TAlgorithm& Named(std::string_view name)

@@ -6,24 +6,24 @@
 #include <cstdint>
 
 // The list Start would draw with this seed.
-inline TValueList RandomPermutation(std::uint64_t seed)
+inline sortdemo::TValueList RandomPermutation(std::uint64_t seed)
 {
-    BuildUnsortedList(seed);
-    return UnsortedList;
+    sortdemo::BuildUnsortedList(seed);
+    return sortdemo::UnsortedList;
 }
 
-inline TValueList Ascending()
+inline sortdemo::TValueList Ascending()
 {
-    TValueList list{};
-    for (std::size_t k = 1; k <= ListSize; ++k)
+    sortdemo::TValueList list{};
+    for (std::size_t k = 1; k <= sortdemo::ListSize; ++k)
         list[k] = static_cast<std::uint16_t>(k);
     return list;
 }
 
-inline TValueList Descending()
+inline sortdemo::TValueList Descending()
 {
-    TValueList list{};
-    for (std::size_t k = 1; k <= ListSize; ++k)
-        list[k] = static_cast<std::uint16_t>(ListSize + 1 - k);
+    sortdemo::TValueList list{};
+    for (std::size_t k = 1; k <= sortdemo::ListSize; ++k)
+        list[k] = static_cast<std::uint16_t>(sortdemo::ListSize + 1 - k);
     return list;
 }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace sortdemo;
+
 namespace {
 
 constexpr double GroupWidth = 150;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace sortdemo;
+
 namespace {
 
 enum ExitCode { Ok = 0, OutputFailed = 1, UsageOrInput = 2, VerificationFailed = 3 };

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace sortdemo;
+
 namespace {
 
 // The efficiency as the window computes it, as a number, or nothing where the window shows "Fehler".

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+using namespace sortdemo;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

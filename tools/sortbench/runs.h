@@ -18,17 +18,17 @@ enum class TExpectedExchanges {
 
 struct TAlgorithm {
     std::string_view Name;
-    SortProcedure Procedure;
+    sortdemo::SortProcedure Procedure;
     TExpectedExchanges Expected;
 };
 
 // In the window's order.
 inline constexpr TAlgorithm Algorithms[] = {
-    {"LinearSort", LinearSort, TExpectedExchanges::OnePerInversion},
-    {"RippleSort", RippleSort, TExpectedExchanges::OnePerInversion},
-    {"BubbleSort", BubbleSort, TExpectedExchanges::OnePerPosition},
-    {"QuickSort", QuickSort, TExpectedExchanges::AtMostInversions},
-    {"FuzzySort", FuzzySort, TExpectedExchanges::OnePerInversion},
+    {"LinearSort", sortdemo::LinearSort, TExpectedExchanges::OnePerInversion},
+    {"RippleSort", sortdemo::RippleSort, TExpectedExchanges::OnePerInversion},
+    {"BubbleSort", sortdemo::BubbleSort, TExpectedExchanges::OnePerPosition},
+    {"QuickSort", sortdemo::QuickSort, TExpectedExchanges::AtMostInversions},
+    {"FuzzySort", sortdemo::FuzzySort, TExpectedExchanges::OnePerInversion},
 };
 
 // Case-insensitive.
@@ -54,7 +54,7 @@ TMeasurement MeasureSort(const TAlgorithm& algorithm, unsigned repeat, std::opti
 // Whether `sorted` holds 1..ListSize in order and `exchanges` is what
 // `algorithm` makes on an input with `inversions` wrongly ordered pairs.
 // Returns what is wrong, naming the procedure.
-std::optional<std::string> CheckRun(const TAlgorithm& algorithm, const TValueList& sorted, std::uint32_t exchanges,
+std::optional<std::string> CheckRun(const TAlgorithm& algorithm, const sortdemo::TValueList& sorted, std::uint32_t exchanges,
                                     std::uint64_t inversions);
 
 // The median of the durations (the mean of the middle two for an even count).

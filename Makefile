@@ -4,6 +4,8 @@ ASAN_BUILD_DIR ?= build-asan
 FUZZ_BUILD_DIR ?= fuzz-build
 FUZZ_TIME      ?= 60
 GENERATOR      := -G Ninja
+# our builds hold our code to -Werror and build the benchmarks; a plain cmake build does neither
+OUR_OPTIONS    := -DSORTDEMO_WERROR=ON -DSORTDEMO_BENCHMARKS=ON
 JOBS           ?= $(shell nproc)
 
 .PHONY: all deps build test test-release test-asan bench run screenshot package fuzz clean
@@ -14,10 +16,10 @@ deps:
 	@./scripts/deps.sh packages.txt
 
 $(BUILD_DIR)/build.ninja:
-	cmake -S . -B $(BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_DIR) $(GENERATOR) $(OUR_OPTIONS) -DCMAKE_BUILD_TYPE=Release
 
 $(ASAN_BUILD_DIR)/build.ninja:
-	cmake -S . -B $(ASAN_BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
+	cmake -S . -B $(ASAN_BUILD_DIR) $(GENERATOR) $(OUR_OPTIONS) -DCMAKE_BUILD_TYPE=Debug \
 		-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DSORTDEMO_SANITIZE=ON
 
 build: deps $(BUILD_DIR)/build.ninja
@@ -29,11 +31,11 @@ test: deps
 
 test-release: $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS)
 
 test-asan: $(ASAN_BUILD_DIR)/build.ninja
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
-	ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS)
 
 # Three short repetitions of each timing; the machine may be shared, so look at the
 # median and the min lines rather than at one run.
@@ -59,7 +61,7 @@ package: build
 # Each input's first byte picks the list size, its second the chunk length.
 $(FUZZ_BUILD_DIR)/build.ninja:
 	cmake -S . -B $(FUZZ_BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-		-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DSORTBENCH_FUZZ=ON -DSORTDEMO_GUI=OFF -DBUILD_TESTING=OFF
+		-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DSORTDEMO_WERROR=ON -DSORTBENCH_FUZZ=ON -DSORTDEMO_GUI=OFF -DBUILD_TESTING=OFF
 
 fuzz: deps $(FUZZ_BUILD_DIR)/build.ninja
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target list_reader_fuzz

@@ -2,7 +2,7 @@
 // side by side with the same steps written plainly and built by g++ and by clang++.
 #include "bench/plain_sorts.h"
 #include "engine/engine.h"
-#include "tests/support/value_lists.h"
+#include "engine/sample_lists.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The value lists, the counted exchange, the random functions and the shuffle.
 #include "engine/engine.h"
-#include "tests/support/value_lists.h"
+#include "engine/sample_lists.h"
 
 #include <gtest/gtest.h>
 

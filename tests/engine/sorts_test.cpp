@@ -1,6 +1,6 @@
 // The five sorting procedures: that they sort, and how many exchanges they make.
 #include "engine/engine.h"
-#include "tests/support/value_lists.h"
+#include "engine/sample_lists.h"
 
 #include <gtest/gtest.h>
 

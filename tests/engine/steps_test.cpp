@@ -1,7 +1,7 @@
 // The five procedures against their steps written out the plain way: the engine's loops
 // are shaped for speed, and must still make exactly the same exchanges.
 #include "engine/engine.h"
-#include "tests/support/value_lists.h"
+#include "engine/sample_lists.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The timed run, the tick counter and the texts of the statistics table and the lists.
 #include "engine/engine.h"
 #include "tests/support/environment.h"
-#include "tests/support/value_lists.h"
+#include "engine/sample_lists.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The check behind --verify and the median of repeated runs, on lists made up for the purpose.
+#include "engine/sample_lists.h"
 #include "tools/sortbench/runs.h"
-#include "tests/support/value_lists.h"
 
 #include <gtest/gtest.h>
 

@@ -1,29 +1,5 @@
-// Named input lists shared by the tests and the benchmarks.
+// The named input lists now live in engine/sample_lists.h, where the benchmarks reach them
+// too; this name stays for the window tests until they include that header.
 #pragma once
 
-#include "engine/engine.h"
-
-#include <cstdint>
-
-// The list Start would draw with this seed.
-inline sortdemo::TValueList RandomPermutation(std::uint64_t seed)
-{
-    sortdemo::BuildUnsortedList(seed);
-    return sortdemo::UnsortedList;
-}
-
-inline sortdemo::TValueList Ascending()
-{
-    sortdemo::TValueList list{};
-    for (std::size_t k = 1; k <= sortdemo::ListSize; ++k)
-        list[k] = static_cast<std::uint16_t>(k);
-    return list;
-}
-
-inline sortdemo::TValueList Descending()
-{
-    sortdemo::TValueList list{};
-    for (std::size_t k = 1; k <= sortdemo::ListSize; ++k)
-        list[k] = static_cast<std::uint16_t>(sortdemo::ListSize + 1 - k);
-    return list;
-}
+#include "engine/sample_lists.h"

@@ -110,14 +110,14 @@ void SetTickSource(TickSource source);
 // between two tick readings; only the sort lies inside the clock.
 void RunTimedSort(SortProcedure procedure);
 
-// The decimal separator of the user's numeric locale, taken from LC_ALL,
-// LC_NUMERIC or LANG (the first one set) without touching the global locale.
+// The decimal separator of the C++ locale the environment names (LC_ALL, LC_NUMERIC,
+// LANG), or "." where that locale is not installed; the global locale is not touched.
 std::string LocaleDecimalSeparator();
 
 // Exchanges per millisecond in the general number format (15 significant
 // digits, no trailing zeros), or "Fehler" for a run of 0 ms or less.
 std::string EfficiencyText(std::uint32_t swaps, std::int32_t elapsedMs, std::string_view separator);
-std::string EfficiencyText(); // from SwapCount, ElapsedMs and the locale's separator
+std::string EfficiencyText(); // from SwapCount, ElapsedMs and LocaleDecimalSeparator()
 
 // One list entry: the value's decimal digits right-aligned in 24 characters.
 inline constexpr std::size_t ListLineWidth = 24;

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <chrono>
+#include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <thread>
 
 using namespace sortdemo;
 
@@ -65,12 +68,16 @@ TEST_F(TimedRun, TooShortARunReadsFehler)
     EXPECT_EQ(EfficiencyText(), "Fehler");
 }
 
-TEST(GetTickCount, IsAMonotonicMillisecondCounter)
+TEST(GetTickCount, CountsMilliseconds)
 {
-    const std::uint32_t first = GetTickCount();
-    const std::uint32_t second = GetTickCount();
-    EXPECT_LT(static_cast<std::int32_t>(second - first), 1000);
-    EXPECT_GE(static_cast<std::int32_t>(second - first), 0);
+    // a check of the unit, not a timing, so the upper bound is loose: a clock in seconds
+    // would show 0 here and one in microseconds 100000
+    constexpr std::int32_t slept = 100;
+    const std::uint32_t before = GetTickCount();
+    std::this_thread::sleep_for(std::chrono::milliseconds(slept));
+    const auto elapsed = static_cast<std::int32_t>(GetTickCount() - before);
+    EXPECT_GE(elapsed, slept);
+    EXPECT_LT(elapsed, 100 * slept);
 }
 
 TEST(EfficiencyText, GeneralFormatWithEitherSeparator)
@@ -102,24 +109,18 @@ TEST(EfficiencyText, GeneralFormatWithEitherSeparator)
     EXPECT_EQ(EfficiencyText(3, 200000, "."), "1.5E-5");
 }
 
-TEST(LocaleDecimalSeparator, FollowsTheEnvironmentInPosixOrder)
+namespace {
+
+struct SeparatorCase {
+    const char* lcAll;
+    const char* lcNumeric;
+    const char* lang;
+    const char* separator;
+};
+
+void ExpectSeparators(std::initializer_list<SeparatorCase> cases)
 {
-    struct Case {
-        const char* lcAll;
-        const char* lcNumeric;
-        const char* lang;
-        const char* separator;
-    };
-    const Case cases[] = {
-        {nullptr, nullptr, "de_DE.UTF-8", ","},
-        {nullptr, nullptr, "C", "."},
-        {nullptr, nullptr, nullptr, "."},
-        {nullptr, "de_AT.UTF-8", "en_US.UTF-8", ","},
-        {"POSIX", "de_DE.UTF-8", "de_DE.UTF-8", "."},
-        {"", "", "de_DE@euro", ","}, // empty variables count as unset
-        {"en_GB.UTF-8", nullptr, "de_DE.UTF-8", "."},
-    };
-    for (const Case& c : cases) {
+    for (const SeparatorCase& c : cases) {
         ScopedEnvironment lcAll("LC_ALL", c.lcAll);
         ScopedEnvironment lcNumeric("LC_NUMERIC", c.lcNumeric);
         ScopedEnvironment lang("LANG", c.lang);
@@ -127,6 +128,38 @@ TEST(LocaleDecimalSeparator, FollowsTheEnvironmentInPosixOrder)
             << (c.lcAll ? c.lcAll : "-") << " " << (c.lcNumeric ? c.lcNumeric : "-") << " "
             << (c.lang ? c.lang : "-");
     }
+}
+
+} // namespace
+
+TEST(LocaleDecimalSeparator, IsThePointWithoutAnInstalledLocale)
+{
+    ExpectSeparators({
+        {nullptr, nullptr, nullptr, "."},
+        {nullptr, nullptr, "C", "."},
+        {"POSIX", nullptr, nullptr, "."},
+        {nullptr, nullptr, "xx_XX.UTF-8", "."}, // a name no system has
+    });
+}
+
+// de_DE, de_CH and en_US need not be installed: the build compiles them into
+// TEST_LOCALES, where LOCPATH lets the C library find them.
+TEST(LocaleDecimalSeparator, ComesFromTheLocaleTheEnvironmentNames)
+{
+    for (const char* name : {"de_DE.UTF-8", "de_CH.UTF-8", "en_US.UTF-8"}) {
+        if (!std::filesystem::exists(std::filesystem::path(TEST_LOCALES) / name / "LC_NUMERIC"))
+            GTEST_SKIP() << name << " could not be compiled into " TEST_LOCALES
+                         << " (localedef and the locales package are needed)";
+    }
+    ScopedEnvironment locales("LOCPATH", TEST_LOCALES);
+    ExpectSeparators({
+        {nullptr, nullptr, "de_DE.UTF-8", ","},
+        {nullptr, nullptr, "de_CH.UTF-8", "."}, // Swiss German writes a point
+        {nullptr, nullptr, "en_US.UTF-8", "."},
+        {nullptr, "de_DE.UTF-8", "en_US.UTF-8", ","}, // LC_NUMERIC before LANG
+        {"en_US.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8", "."}, // LC_ALL before both
+        {"", "", "de_DE.UTF-8", ","}, // empty variables count as unset
+    });
 }
 
 TEST(FormatListLine, RightAlignsInTwentyFourCharacters)

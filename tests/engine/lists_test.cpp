@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 using namespace sortdemo;
@@ -67,14 +68,26 @@ TEST(RandomInt, StaysWithinItsBoundsAndReachesBothEnds)
     EXPECT_TRUE(sawHighest);
 }
 
-TEST(RandomReal, ScalesTheFractionByTheRangeAndAddsTheLowerBound)
+TEST(RandomReal, SpreadsEvenlyOverTheRangeFromTheLowerBound)
 {
+    // Random * 11 - 5 covers [-5, 6): counted in half-unit buckets, every bucket gets
+    // its share, so a wrong scale, a wrong offset or a constant all show
+    constexpr int low = -5;
+    constexpr int high = 5;
+    constexpr int buckets = 2 * (high - low + 1);
+    constexpr int perBucket = 10'000;
+    std::array<int, buckets> counts{};
     SeedRandom(7);
-    for (int draw = 0; draw < 10'000; ++draw) {
-        const long double value = RandomReal(-5, 5);
-        ASSERT_GE(value, -5.0L);
-        ASSERT_LT(value, 6.0L); // Random * 11 - 5 never reaches 6
+    for (int draw = 0; draw < buckets * perBucket; ++draw) {
+        const long double value = RandomReal(low, high);
+        ASSERT_GE(value, low);
+        ASSERT_LT(value, high + 1);
+        ++counts[static_cast<std::size_t>((value - low) * 2)];
     }
+    // the standard deviation of a bucket's count is about 100: 5% is five of them
+    for (int bucket = 0; bucket < buckets; ++bucket)
+        EXPECT_NEAR(counts[static_cast<std::size_t>(bucket)], perBucket, perBucket / 20)
+            << "[" << low + bucket / 2.0 << ", " << low + (bucket + 1) / 2.0 << ")";
 }
 
 TEST(BuildUnsortedList, YieldsAShuffledPermutation)
@@ -91,6 +104,17 @@ TEST(BuildUnsortedList, SameSeedSameListOtherSeedOtherList)
     const TValueList first = RandomPermutation(1);
     EXPECT_TRUE(std::ranges::equal(RandomPermutation(1), first));
     EXPECT_FALSE(std::ranges::equal(RandomPermutation(2), first));
+    BuildUnsortedList(1);
+    EXPECT_TRUE(std::ranges::equal(UnsortedList, first));
+}
+
+TEST(RandomPermutation, LeavesTheProgramsListAndCounterAlone)
+{
+    UnsortedList = Descending();
+    SwapCount = 17;
+    RandomPermutation(3);
+    EXPECT_TRUE(std::ranges::equal(UnsortedList, Descending()));
+    EXPECT_EQ(SwapCount, 17u);
 }
 
 TEST(BuildUnsortedList, ReseedsFromTheClockOnEveryCall)

@@ -12,14 +12,25 @@ using namespace sortdemo;
 
 namespace {
 
+// What a procedure's exchange count must be, given the inversions of its input.
+enum class Exchanges {
+    OnePerInversion,       // one exchange per inverted pair
+    OnePerPosition,        // ListSize - 1, also where nothing moves
+    AtMostOnePerInversion, // each exchange puts at least one inverted pair right
+};
+
 struct Procedure {
     const char* name;
     SortProcedure run;
+    Exchanges exchanges;
 };
 
 const Procedure procedures[] = {
-    {"LinearSort", LinearSort}, {"RippleSort", RippleSort}, {"BubbleSort", BubbleSort},
-    {"QuickSort", QuickSort},   {"FuzzySort", FuzzySort},
+    {"LinearSort", LinearSort, Exchanges::OnePerInversion},
+    {"RippleSort", RippleSort, Exchanges::OnePerInversion},
+    {"BubbleSort", BubbleSort, Exchanges::OnePerPosition},
+    {"QuickSort", QuickSort, Exchanges::AtMostOnePerInversion},
+    {"FuzzySort", FuzzySort, Exchanges::OnePerInversion},
 };
 
 struct Input {
@@ -58,15 +69,17 @@ TEST_P(SortProcedures, LeaveOneToListSizeInOrderAndCountExactly)
     const std::uint32_t swaps = SortCopy(list, procedure.run);
     EXPECT_TRUE(std::ranges::equal(SortedList, Ascending()));
 
-    const std::string name = procedure.name;
-    if (name == "BubbleSort") {
-        EXPECT_EQ(swaps, ListSize - 1); // one exchange per position, also where nothing moves
-    } else if (name == "QuickSort") {
-        // each of its exchanges puts at least one inverted pair right
+    switch (procedure.exchanges) {
+    case Exchanges::OnePerInversion:
+        EXPECT_EQ(swaps, inversions);
+        break;
+    case Exchanges::OnePerPosition:
+        EXPECT_EQ(swaps, ListSize - 1);
+        break;
+    case Exchanges::AtMostOnePerInversion:
         EXPECT_LE(swaps, inversions);
         EXPECT_EQ(swaps == 0, inversions == 0);
-    } else {
-        EXPECT_EQ(swaps, inversions); // one exchange per inverted pair
+        break;
     }
     EXPECT_TRUE(std::ranges::equal(UnsortedList, list)) << "the test list itself stays unsorted";
 }

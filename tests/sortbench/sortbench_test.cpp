@@ -1,5 +1,6 @@
 // sortbench as its users run it: the built program with its options, files and standard input.
 #include "program.h"
+#include "tools/sortbench/report.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -18,7 +19,19 @@ const std::string Convert = CONVERT_PATH;
 // Fast enough for every build; LinearSort and RippleSort run only where a test needs all five.
 const std::string FastProcedures = "quicksort,bubblesort";
 
-const std::vector<std::string> WindowOrder = {"LinearSort", "RippleSort", "BubbleSort", "QuickSort", "FuzzySort"};
+// What a procedure's exchange count must be, given the inversions of its list.
+enum class TExchanges { OnePerInversion, OnePerPosition, AtMostOnePerInversion };
+
+struct TProcedure {
+    std::string Name;
+    TExchanges Exchanges;
+};
+
+const std::vector<TProcedure> WindowOrder = {
+    {"LinearSort", TExchanges::OnePerInversion}, {"RippleSort", TExchanges::OnePerInversion},
+    {"BubbleSort", TExchanges::OnePerPosition},  {"QuickSort", TExchanges::AtMostOnePerInversion},
+    {"FuzzySort", TExchanges::OnePerInversion},
+};
 
 // 1 to 10000, one value a line: value k stands on line k.
 std::string AscendingText()
@@ -36,14 +49,6 @@ std::string AscendingWith(int line, const std::string& replacement)
     const std::string original = std::to_string(line);
     const std::size_t at = text.find("\n" + original + "\n") + 1;
     return text.replace(at, original.size(), replacement);
-}
-
-std::size_t DisplayWidth(std::string_view text)
-{
-    std::size_t width = 0;
-    for (const char c : text)
-        width += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    return width;
 }
 
 // The fields of a table line (separated by two or more spaces) with the displayed column where each ends.
@@ -144,7 +149,7 @@ TEST_F(Sortbench, WithoutArgumentsPrintsTheWindowsTableAlignedForAClockSeededLis
         SCOPED_TRACE(lines[row + 2]);
         const std::vector<TField> fields = TableFields(lines[row + 2]);
         ASSERT_EQ(fields.size(), 4u);
-        EXPECT_EQ(fields[0].Text, WindowOrder[row]);
+        EXPECT_EQ(fields[0].Text, WindowOrder[row].Name);
         EXPECT_TRUE(IsDigits(fields[1].Text));
         EXPECT_TRUE(IsDigits(fields[2].Text));
         if (fields[2].Text == "0") {
@@ -161,15 +166,20 @@ TEST_F(Sortbench, WithoutArgumentsPrintsTheWindowsTableAlignedForAClockSeededLis
 
 TEST_F(Sortbench, TableTakesTheLocalesDecimalSeparatorWhileCsvKeepsThePoint)
 {
+    // the locales the build compiled for the tests, which this machine need not have installed
+    for (const char* name : {"de_DE.UTF-8", "de_CH.UTF-8"}) {
+        if (!fs::exists(fs::path(TEST_LOCALES) / name / "LC_NUMERIC"))
+            GTEST_SKIP() << name << " could not be compiled into " TEST_LOCALES;
+    }
     const std::vector<std::string> arguments = {"--seed", "5", "--repeat", "2", "--algorithms", FastProcedures};
     struct {
         const char* Locale;
         char Separator;
-    } const cases[] = {{"de_DE.UTF-8", ','}, {"C", '.'}};
+    } const cases[] = {{"de_DE.UTF-8", ','}, {"de_CH.UTF-8", '.'}, {"C", '.'}};
     for (const auto& [locale, separator] : cases) {
         SCOPED_TRACE(locale);
         TInvocation tableRun{arguments};
-        tableRun.Settings = {{"LC_ALL", locale}};
+        tableRun.Settings = {{"LC_ALL", locale}, {"LOCPATH", TEST_LOCALES}};
         const TOutcome table = Run(tableRun);
         ASSERT_EQ(table.ExitCode, 0) << table.Err;
         const std::vector<std::string> lines = SplitLines(table.Out);
@@ -187,7 +197,7 @@ TEST_F(Sortbench, TableTakesTheLocalesDecimalSeparatorWhileCsvKeepsThePoint)
 
         TInvocation csvRun{arguments};
         csvRun.Arguments.insert(csvRun.Arguments.end(), {"--format", "csv"});
-        csvRun.Settings = {{"LC_ALL", locale}};
+        csvRun.Settings = tableRun.Settings;
         const TOutcome csv = Run(csvRun);
         ASSERT_EQ(csv.ExitCode, 0) << csv.Err;
         for (const auto& row : CsvRows(csv.Out)) {
@@ -322,14 +332,18 @@ TEST_F(Sortbench, AVerifiedRunOfAllFiveReportsJsonThatAgreesWithTheInversions)
     for (std::size_t index = 0; index < WindowOrder.size(); ++index) {
         const nlohmann::json& result = results[index];
         SCOPED_TRACE(result.dump());
-        EXPECT_EQ(result.at("algorithm"), WindowOrder[index]);
+        EXPECT_EQ(result.at("algorithm"), WindowOrder[index].Name);
         const auto exchanges = result.at("exchanges").get<std::uint64_t>();
-        if (WindowOrder[index] == "BubbleSort") {
+        switch (WindowOrder[index].Exchanges) {
+        case TExchanges::OnePerInversion:
+            EXPECT_EQ(exchanges, inversions);
+            break;
+        case TExchanges::OnePerPosition:
             EXPECT_EQ(exchanges, 9999u);
-        } else if (WindowOrder[index] == "QuickSort") {
+            break;
+        case TExchanges::AtMostOnePerInversion:
             EXPECT_LE(exchanges, inversions);
-        } else {
-            EXPECT_EQ(exchanges, inversions); // one exchange per pair in the wrong order
+            break;
         }
         EXPECT_LE(result.at("min_ms").get<double>(), result.at("median_ms").get<double>());
         const auto ms = result.at("ms").get<std::int64_t>();
@@ -379,9 +393,20 @@ struct TBadInput {
     const char* Name;
     std::string Content;
     std::size_t Line;
-    std::size_t Value;
+    std::size_t Value; // 0: no value applies
     const char* Says;
 };
+
+// `text` with every LF replaced by `lineEnd`.
+std::string WithLineEnds(const std::string& text, const std::string& lineEnd)
+{
+    std::string converted;
+    for (const char c : text)
+        converted += c == '\n' ? lineEnd : std::string(1, c);
+    return converted;
+}
+
+const std::string ByteOrderMark = "\xEF\xBB\xBF";
 
 void PrintTo(const TBadInput& bad, std::ostream* out)
 {
@@ -396,8 +421,8 @@ TEST_P(RejectedInput, ExitsWithTwoAndOneLineSayingWhatAndWhere)
 {
     const TBadInput& bad = GetParam();
     WriteFileText(Path("list"), bad.Content);
-    const std::string where =
-        "line " + std::to_string(bad.Line) + ", value " + std::to_string(bad.Value) + ": " + bad.Says;
+    const std::string where = "line " + std::to_string(bad.Line) +
+                              (bad.Value > 0 ? ", value " + std::to_string(bad.Value) : "") + ": " + bad.Says;
     TInvocation fromFile{{"--input", Path("list"), "--algorithms", "quicksort"}};
     TInvocation fromStandardInput{{"--input", "-", "--algorithms", "quicksort"}, bad.Content};
     const std::pair<TInvocation, std::string> sources[] = {{fromFile, Path("list")},
@@ -431,18 +456,84 @@ INSTANTIATE_TEST_SUITE_P(
         TBadInput{"TooLongForAnyIntegerType", AscendingWith(5000, std::string(40, '9')), 5000, 5000,
                   "number too long for any integer type"},
         TBadInput{"NulByte", AscendingWith(5000, std::string("50\0" "00", 5)), 5000, 5000, "NUL byte"},
-        TBadInput{"BinaryData", std::string("\x89PNG\r\n\x1a\n\0\0", 10), 1, 1, "binary data (byte 0x89)"}),
+        TBadInput{"BinaryData", std::string("\x89PNG\r\n\x1a\n\0\0", 10), 1, 1, "binary data (byte 0x89)"},
+        // after the last value there is no value to name, only the line and what stands there
+        TBadInput{"NulByteAfterTheLastValue", AscendingText() + std::string(1, '\0'), 10001, 0,
+                  "NUL byte (binary data) after the last of the 10000 values"},
+        TBadInput{"EndOfFileMarkAfterTheLastValue", AscendingText() + "\x1a", 10001, 0,
+                  "binary data (byte 0x1A) after the last of the 10000 values"},
+        // CR alone ends a line as LF and CR LF do
+        TBadInput{"CrLineEnds", WithLineEnds(AscendingWith(5000, "0"), "\r"), 5000, 5000, "value 0 is outside"},
+        TBadInput{"CrLfLineEnds", WithLineEnds(AscendingWith(5000, "0"), "\r\n"), 5000, 5000, "value 0 is outside"},
+        // a byte-order mark opening the input is no part of the list; anywhere else it is
+        TBadInput{"ByteOrderMarkThenAFault", ByteOrderMark + AscendingWith(5000, "0"), 5000, 5000,
+                  "value 0 is outside"},
+        TBadInput{"ByteOrderMarkLater", "1\n" + ByteOrderMark + AscendingText().substr(2), 2, 2,
+                  "binary data (byte 0xEF)"},
+        TBadInput{"ByteOrderMarkBrokenOff", ByteOrderMark.substr(0, 2) + AscendingText(), 1, 1,
+                  "binary data (byte 0xEF)"}),
     [](const testing::TestParamInfo<TBadInput>& info) { return std::string(info.param.Name); });
 
 TEST_F(Sortbench, MissingOrUnreadableInputFilesAreRejected)
 {
     fs::create_directory(Path("folder"));
-    for (const std::string& path : {Path("missing"), Path("folder")}) {
+    // no line or value applies to a file that cannot be opened or read at all
+    const std::pair<std::string, std::string> cases[] = {
+        {Path("missing"), "cannot open (No such file or directory)"},
+        {Path("folder"), "cannot read (Is a directory)"},
+    };
+    for (const auto& [path, says] : cases) {
         const TOutcome run = Run({"--input", path});
         EXPECT_EQ(run.ExitCode, 2) << path;
         EXPECT_EQ(run.Out, "");
-        EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << run.Err;
-        EXPECT_NE(run.Err.find(path + ": "), std::string::npos) << run.Err;
+        EXPECT_EQ(run.Err, "sortbench: " + path + ": " + says + "\n");
+    }
+}
+
+TEST_F(Sortbench, AcceptsEachLineEndAndAByteOrderMark)
+{
+    std::string descending;
+    for (int value = 10000; value >= 1; --value)
+        descending += std::to_string(value) + "\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"LF", descending},
+        {"CR LF", WithLineEnds(descending, "\r\n")},
+        {"CR", WithLineEnds(descending, "\r")},
+        {"blanks and tabs", WithLineEnds(descending, " \t")},
+        {"byte-order mark", ByteOrderMark + descending},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        const TOutcome run = Run(TInvocation{{"--input", "-", "--algorithms", "quicksort", "--format", "json"}, text});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        // read in order: every pair of the descending list is inverted
+        EXPECT_EQ(nlohmann::json::parse(run.Out).at("inversions"), 49'995'000);
+    }
+}
+
+TEST_F(Sortbench, PrintsFileNamesAndArgumentsWithoutControlCharacters)
+{
+    // a name that would turn a terminal's text red, with ESC and with the C1 control CSI
+    const std::string red = Path("list \x1b[31mRED \xC2\x9B" "0m");
+    const std::string shown = Path("list \xEF\xBF\xBD[31mRED \xEF\xBF\xBD" "0m");
+    ASSERT_EQ(Run({"--seed", "1", "--algorithms", "quicksort", "--write-list", red}).ExitCode, 0);
+
+    const TOutcome table = Run({"--input", red, "--algorithms", "quicksort"});
+    ASSERT_EQ(table.ExitCode, 0) << table.Err;
+    EXPECT_EQ(SplitLines(table.Out).at(0), "Eingabe: " + shown);
+
+    const std::pair<std::vector<std::string>, std::string> failures[] = {
+        {{"--input", red + "-missing"}, shown + "-missing: cannot open"},
+        {{"--seed", "1", "--write-list", red + "/list"}, shown + "/list: cannot write"},
+        {{"--format", "\x1b[31m"}, "\xEF\xBF\xBD[31m not in"},
+    };
+    for (const auto& [arguments, says] : failures) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const TOutcome run = Run(arguments);
+        EXPECT_NE(run.ExitCode, 0);
+        EXPECT_EQ(run.Err.find('\x1b'), std::string::npos) << run.Err;
+        EXPECT_EQ(run.Err.find("\xC2\x9B"), std::string::npos) << run.Err;
+        EXPECT_NE(run.Err.find(says), std::string::npos) << run.Err;
     }
 }
 
@@ -472,7 +563,9 @@ TEST_F(Sortbench, UsageErrorsExitWithTwoAndAShortUsage)
         {"--repeat", "0"},
         {"--repeat", "2.5"},
         {"--algorithms", "quick"},
-        {"--algorithms", "quicksort,"},
+        {"--algorithms", "quicksort,quick"},
+        {"--algorithms", ","},
+        {"--algorithms", "quicksort", "bubblesort"},
         {"--format", "xml"},
     };
     for (const auto& arguments : cases) {

@@ -18,6 +18,8 @@ bool IsDigit(unsigned char c)
     return c >= '0' && c <= '9';
 }
 
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 // Names a byte that cannot stand in a decimal integer.
 std::string Unexpected(unsigned char c)
 {
@@ -38,8 +40,12 @@ std::string Unexpected(unsigned char c)
 
 std::string Describe(const TListReadError& error)
 {
-    return "line " + std::to_string(error.Line) + ", value " + std::to_string(error.ValueNumber) + ": " +
-           error.What;
+    std::string where;
+    if (error.Line > 0)
+        where = "line " + std::to_string(error.Line);
+    if (error.ValueNumber > 0)
+        where += ", value " + std::to_string(error.ValueNumber);
+    return where.empty() ? error.What : where + ": " + error.What;
 }
 
 TListReader::TListReader(std::span<std::uint16_t> list)
@@ -49,13 +55,27 @@ TListReader::TListReader(std::span<std::uint16_t> list)
 
 void TListReader::Abort(std::string what)
 {
-    if (!error_)
+    if (error_)
+        return;
+    // before the first byte there is no line or value to name
+    if (bytes_ == 0)
+        error_ = TListReadError{0, 0, std::move(what)};
+    else
         Fail(std::move(what));
 }
 
 bool TListReader::Fail(std::string what)
 {
     error_ = TListReadError{count_ + 1, line_, std::move(what)};
+    return false;
+}
+
+bool TListReader::FailAfterTheLastValue(unsigned char c)
+{
+    const std::string values = std::to_string(list_.size());
+    if (IsDigit(c))
+        return Fail("more than " + values + " values");
+    error_ = TListReadError{0, line_, Unexpected(c) + " after the last of the " + values + " values"};
     return false;
 }
 
@@ -80,17 +100,30 @@ bool TListReader::Feed(std::string_view bytes)
     for (const char byte : bytes) {
         const auto c = static_cast<unsigned char>(byte);
         ++bytes_;
+        if (atStart_) {
+            if (c == static_cast<unsigned char>(ByteOrderMark[markBytes_])) {
+                atStart_ = ++markBytes_ < ByteOrderMark.size();
+                continue;
+            }
+            atStart_ = false;
+            // a mark broken off: its first byte cannot start a value
+            if (markBytes_ > 0)
+                return Fail(Unexpected(static_cast<unsigned char>(ByteOrderMark[0])));
+        }
         if (IsSpace(c)) {
             if (inValue_ && !EndValue())
                 return false;
-            if (c == '\n')
+            // LF, CR LF and CR alone each end one line
+            if (c == '\r' || (c == '\n' && !afterCr_))
                 ++line_;
+            afterCr_ = c == '\r';
             continue;
         }
+        afterCr_ = false;
         if (!inValue_) {
-            // the first value too many ends the reading: nothing beyond it is looked at
+            // the first byte after the last value ends the reading: nothing beyond it is looked at
             if (count_ == list_.size())
-                return Fail("more than " + std::to_string(list_.size()) + " values");
+                return FailAfterTheLastValue(c);
             inValue_ = true;
             value_ = 0;
         }
@@ -111,6 +144,8 @@ bool TListReader::Finish()
     if (finished_)
         return true;
     finished_ = true;
+    if (atStart_ && markBytes_ > 0)
+        return Fail(Unexpected(static_cast<unsigned char>(ByteOrderMark[0])));
     if (inValue_ && !EndValue())
         return false;
     if (count_ == 0)

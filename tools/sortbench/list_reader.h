@@ -11,7 +11,9 @@
 #include <vector>
 
 // What is wrong with an input and where: the number of the value at fault
-// (counted from 1) and the line it stands on.
+// (counted from 1) and the line it stands on; 0 where none applies (a stray
+// byte after the last value has a line but no value, a read error before the
+// first byte neither).
 struct TListReadError {
     std::size_t ValueNumber = 0;
     std::size_t Line = 0;
@@ -23,8 +25,9 @@ std::string Describe(const TListReadError& error);
 
 // Accepts exactly list.size() values that together form a permutation of
 // 1..list.size(), and nothing else: no signs, decimal points or other
-// characters, no binary data. Reading stops at the first fault, at the latest
-// at the first value too many, so a caller stops feeding once Feed says so.
+// characters, no binary data. A UTF-8 byte-order mark may open the input, and
+// lines may end in LF, CR LF or CR alone. Reading stops at the first fault, at
+// the latest at the first value too many, so a caller stops feeding once Feed says so.
 class TListReader {
 public:
     explicit TListReader(std::span<std::uint16_t> list);
@@ -42,6 +45,7 @@ public:
 
 private:
     bool Fail(std::string what);
+    bool FailAfterTheLastValue(unsigned char c);
     bool EndValue();
 
     std::span<std::uint16_t> list_;
@@ -51,6 +55,9 @@ private:
     std::size_t line_ = 1;
     std::uint64_t bytes_ = 0;
     std::uint64_t value_ = 0;    // the value being read
+    std::size_t markBytes_ = 0;  // bytes of a byte-order mark matched at the start
+    bool atStart_ = true;        // a byte-order mark may still come
+    bool afterCr_ = false;       // the byte before was a CR, so an LF ends no further line
     bool inValue_ = false;
     bool finished_ = false;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -16,6 +17,17 @@ void Require(bool condition)
 {
     if (!condition)
         std::abort();
+}
+
+// LF, CR LF and CR alone each end one line.
+std::size_t LineEnds(std::string_view input)
+{
+    std::size_t ends = 0;
+    for (std::size_t at = 0; at < input.size(); ++at) {
+        if (input[at] == '\r' || (input[at] == '\n' && (at == 0 || input[at - 1] != '\r')))
+            ++ends;
+    }
+    return ends;
 }
 
 } // namespace
@@ -46,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(wholeError->ValueNumber == chunkedError->ValueNumber);
         Require(wholeError->Line == chunkedError->Line);
         Require(wholeError->What == chunkedError->What);
-        Require(wholeError->ValueNumber >= 1 && wholeError->ValueNumber <= listSize + 1);
-        Require(wholeError->Line >= 1 &&
-                wholeError->Line <= static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n')) + 1);
+        // no value number for a stray byte after the last value
+        Require(wholeError->ValueNumber <= listSize + 1);
+        Require(wholeError->Line >= 1 && wholeError->Line <= LineEnds(input) + 1);
         Require(!wholeError->What.empty());
         return 0;
     }

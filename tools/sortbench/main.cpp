@@ -31,7 +31,7 @@ struct TOptions {
     std::string Seed;
     std::string Input;
     std::string WriteList;
-    std::string Algorithms;
+    std::vector<std::string> Algorithms;
     std::string Repeat = "1";
     std::string Format = "table";
     std::string Chart;
@@ -51,18 +51,6 @@ std::optional<Number> ParseDecimal(std::string_view text)
     return value;
 }
 
-std::vector<std::string_view> SplitAtCommas(std::string_view text)
-{
-    std::vector<std::string_view> parts;
-    for (;;) {
-        const std::size_t comma = text.find(',');
-        parts.push_back(text.substr(0, comma));
-        if (comma == std::string_view::npos)
-            return parts;
-        text.remove_prefix(comma + 1);
-    }
-}
-
 std::string CheckSeed(const std::string& text)
 {
     return ParseDecimal<std::uint64_t>(text) ? "" : "not a decimal number from 0 to 18446744073709551615: " + text;
@@ -76,33 +64,20 @@ std::string CheckRepeat(const std::string& text)
                : "not a whole number from 1 to " + std::to_string(MaxRepeat) + ": " + text;
 }
 
-std::string CheckAlgorithms(const std::string& text)
-{
-    for (const std::string_view name : SplitAtCommas(text)) {
-        if (name.empty())
-            return "empty name in the list: " + text;
-        if (FindAlgorithm(name) == nullptr)
-            return "unknown procedure '" + std::string(name) +
-                   "' (known: LinearSort, RippleSort, BubbleSort, QuickSort, FuzzySort)";
-    }
-    return "";
-}
-
 // Writes `text` whole or reports why not.
 bool WriteFile(const std::string& path, const std::string& text)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        std::fprintf(stderr, "sortbench: %s: cannot write (%s)\n", path.c_str(), std::strerror(errno));
+    const auto fail = [&path](int reason) {
+        std::fprintf(stderr, "sortbench: %s: cannot write (%s)\n", PrintableUtf8(path).c_str(), std::strerror(reason));
         return false;
-    }
+    };
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return fail(errno);
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     const int cause = errno;
-    if (std::fclose(file) != 0 || !written) {
-        const int reason = written ? errno : cause;
-        std::fprintf(stderr, "sortbench: %s: cannot write (%s)\n", path.c_str(), std::strerror(reason));
-        return false;
-    }
+    if (std::fclose(file) != 0 || !written)
+        return fail(written ? errno : cause);
     return true;
 }
 
@@ -116,11 +91,20 @@ bool WriteStandardOutput(const std::string& text)
     return true;
 }
 
+// The names --algorithms accepts, in any case.
+std::vector<std::string> AlgorithmNames()
+{
+    std::vector<std::string> names;
+    for (const TAlgorithm& algorithm : Algorithms)
+        names.emplace_back(algorithm.Name);
+    return names;
+}
+
 // Reads the list into UnsortedList; on failure says why on one line.
 bool ReadInput(const std::string& path)
 {
     const bool standardInput = path == "-";
-    const std::string name = standardInput ? "standard input" : path;
+    const std::string name = standardInput ? "standard input" : PrintableUtf8(path);
     std::FILE* stream = standardInput ? stdin : std::fopen(path.c_str(), "rb");
     if (stream == nullptr) {
         std::fprintf(stderr, "sortbench: %s: cannot open (%s)\n", name.c_str(), std::strerror(errno));
@@ -159,15 +143,17 @@ int main(int argc, char** argv)
     app.set_version_flag("--version", std::string("sortbench ") + SORTBENCH_VERSION, "Print the version and exit");
     app.set_help_flag("-h,--help", "Print this help and exit");
 
-    app.add_option("--seed", options.Seed,
-                   "Draw the list from this seed (0 to 2^64-1) instead of the clock, so that a run can be repeated; "
-                   "the seed in use is always reported")
-        ->type_name("N")
-        ->check(CLI::Validator(CheckSeed, ""));
+    CLI::Option* seed =
+        app.add_option("--seed", options.Seed,
+                       "Draw the list from this seed (0 to 2^64-1) instead of the clock, so that a run can be "
+                       "repeated; the seed in use is always reported")
+            ->type_name("N")
+            ->check(CLI::Validator(CheckSeed, ""));
     app.add_option("--input", options.Input,
                    "Sort this list instead of a drawn one ('-': standard input): " + std::to_string(ListSize) +
                        " decimal integers separated by white space, a permutation of 1.." + std::to_string(ListSize))
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->excludes(seed);
     app.add_option("--write-list", options.WriteList,
                    "Write the list used, one value a line, in the form --input reads")
         ->type_name("FILE");
@@ -175,7 +161,9 @@ int main(int argc, char** argv)
                    "Comma-separated procedures to run, in this order (case-insensitive; default: all five in "
                    "the window's order)")
         ->type_name("LIST")
-        ->check(CLI::Validator(CheckAlgorithms, ""));
+        ->allow_extra_args(false)
+        ->delimiter(',')
+        ->transform(CLI::IsMember(AlgorithmNames(), CLI::ignore_case));
     app.add_option("--repeat", options.Repeat,
                    "Run each procedure N times on fresh copies of the same list (1 to " + std::to_string(MaxRepeat) +
                        ") and report the minimum and median time as well (default: 1)")
@@ -197,14 +185,12 @@ int main(int argc, char** argv)
 
     try {
         app.parse(argc, argv);
-        if (app.count("--seed") > 0 && app.count("--input") > 0)
-            throw CLI::ExcludesError("--seed", "--input");
     } catch (const CLI::CallForHelp&) {
         return WriteStandardOutput(app.help()) ? Ok : OutputFailed;
     } catch (const CLI::CallForVersion& version) {
         return WriteStandardOutput(std::string(version.what()) + "\n") ? Ok : OutputFailed;
     } catch (const CLI::ParseError& error) {
-        std::fprintf(stderr, "sortbench: %s\n%s", error.what(), Usage);
+        std::fprintf(stderr, "sortbench: %s\n%s", PrintableUtf8(error.what()).c_str(), Usage);
         return UsageOrInput;
     }
 
@@ -232,7 +218,7 @@ int main(int argc, char** argv)
         for (const TAlgorithm& algorithm : Algorithms)
             chosen.push_back(&algorithm);
     } else {
-        for (const std::string_view name : SplitAtCommas(options.Algorithms))
+        for (const std::string& name : options.Algorithms)
             chosen.push_back(FindAlgorithm(name));
     }
 

@@ -95,7 +95,8 @@ std::string PrintableUtf8(std::string_view text)
             ++i;
             continue;
         }
-        AppendUtf8(out, codePoint < 0x20 || codePoint == 0x7F ? replacement : codePoint);
+        // C0, DEL and the C1 controls, which some terminals also act on
+        AppendUtf8(out, codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F) ? replacement : codePoint);
         i += length;
     }
     return out;
@@ -138,7 +139,7 @@ std::string FormatTable(const TRunInfo& info, std::span<const TRunResult> result
     if (info.Seed)
         text += "Startwert: " + std::to_string(*info.Seed) + "\n";
     else
-        text += "Eingabe: " + (info.Input == "-" ? std::string("Standardeingabe") : info.Input) + "\n";
+        text += "Eingabe: " + (info.Input == "-" ? std::string("Standardeingabe") : PrintableUtf8(info.Input)) + "\n";
     for (const auto& row : rows) {
         // names left-aligned, numbers right-aligned, as in the window
         for (std::size_t column = 0; column < row.size(); ++column) {

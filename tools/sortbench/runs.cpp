@@ -37,20 +37,12 @@ struct TRecordingTicks {
     TRecordingTicks& operator=(const TRecordingTicks&) = delete;
 };
 
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 } // namespace
 
 const TAlgorithm* FindAlgorithm(std::string_view name)
 {
-    for (const TAlgorithm& algorithm : Algorithms) {
-        if (std::ranges::equal(name, algorithm.Name, {}, Lower, Lower))
-            return &algorithm;
-    }
-    return nullptr;
+    const auto found = std::ranges::find(Algorithms, name, &TAlgorithm::Name);
+    return found != std::ranges::end(Algorithms) ? found : nullptr;
 }
 
 double Median(std::span<double> durations)

@@ -31,7 +31,7 @@ inline constexpr TAlgorithm Algorithms[] = {
     {"FuzzySort", sortdemo::FuzzySort, TExpectedExchanges::OnePerInversion},
 };
 
-// Case-insensitive.
+// By the name as written above; nullptr for any other.
 const TAlgorithm* FindAlgorithm(std::string_view name);
 
 struct TRunResult {

@@ -399,7 +399,7 @@ TEST_F(Package, CarriesTheLicenceAndTheReleaseHistoryInDebianFormat)
     const QString permission = licence.mid(licence.indexOf(u"Permission is hereby granted"_s)).trimmed();
     EXPECT_EQ(terms.join(QChar(u'\n')), permission);
 
-    // Debian reads the newest entry for the package's version; a release must add one
+    // the newest entry is the package's version: a release that adds none fails here
     const ToolRun changelog = RunTool(u"gzip"_s, {u"-dc"_s, docDir + u"changelog.gz"_s});
     ASSERT_EQ(changelog.exitCode, 0) << changelog.output.toStdString();
     EXPECT_TRUE(changelog.output.startsWith(u"sortdemo ("_s + ProjectVersion + u") "_s))

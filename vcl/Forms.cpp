@@ -464,13 +464,15 @@ void TForm::FocusFirstControl()
 #endif
 
 #if defined(VCL_LEAK_CHECKED)
-// The leak checker's standing exceptions for a program on this layer. libdbus, through
-// which the toolkit looks for the desktop's accessibility and portal services, loses a
-// read buffer when no message bus answers (as on a bare X server); that loss is the
-// library's, and ours would still be reported.
+// The leak checker's standing exceptions for a program on this layer, losses of the
+// libraries' own, while ours would still be reported. libdbus, through which the toolkit
+// looks for the desktop's accessibility and portal services, loses a read buffer when no
+// message bus answers (as on a bare X server). fontconfig loses a few hundred bytes of
+// the configuration it parses once per process; a program that ends by exit() rather
+// than by returning from main shows them.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
 }
 #endif
 

@@ -117,7 +117,6 @@ std::string LocaleDecimalSeparator();
 // Exchanges per millisecond in the general number format (15 significant
 // digits, no trailing zeros), or "Fehler" for a run of 0 ms or less.
 std::string EfficiencyText(std::uint32_t swaps, std::int32_t elapsedMs, std::string_view separator);
-std::string EfficiencyText(); // from SwapCount, ElapsedMs and LocaleDecimalSeparator()
 
 // One list entry: the value's decimal digits right-aligned in 24 characters.
 inline constexpr std::size_t ListLineWidth = 24;

@@ -74,11 +74,6 @@ std::string EfficiencyText(std::uint32_t swaps, std::int32_t elapsedMs, std::str
     return text;
 }
 
-std::string EfficiencyText()
-{
-    return EfficiencyText(SwapCount, ElapsedMs, LocaleDecimalSeparator());
-}
-
 std::string FormatListLine(std::uint16_t value)
 {
     std::string line(ListLineWidth, ' ');

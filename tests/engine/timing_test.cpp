@@ -62,10 +62,10 @@ TEST_F(TimedRun, ElapsedIsTheDifferenceModuloTwoToTheThirtySecond)
 TEST_F(TimedRun, TooShortARunReadsFehler)
 {
     RunBetween(77, 77);
-    EXPECT_EQ(EfficiencyText(), "Fehler");
+    EXPECT_EQ(EfficiencyText(SwapCount, ElapsedMs, ","), "Fehler");
     EXPECT_EQ(SwapCount, ListSize - 1) << "the exchanges are still counted";
     RunBetween(78, 77);
-    EXPECT_EQ(EfficiencyText(), "Fehler");
+    EXPECT_EQ(EfficiencyText(SwapCount, ElapsedMs, ","), "Fehler");
 }
 
 TEST(GetTickCount, CountsMilliseconds)

@@ -8,14 +8,12 @@
 #include "forms/RipInfo.h"
 #include "vcl/Forms.h"
 
-#include <QCoreApplication>
-
 int main(int argc, char* argv[])
 {
     TApplication application(argc, argv);
     application.Initialize();
     application.SetTitle("Test der Effizienz von Sortierverfahren");
-    QCoreApplication::setApplicationVersion(SORTDEMO_VERSION);
+    application.SetVersion(SORTDEMO_VERSION);
     application.SetIcon(":/icons/sortdemo.png");
     // the desktop entry gives the task bar the title and icon of the program
     application.SetDesktopEntry("io.github.sortdemo.SortDemo");

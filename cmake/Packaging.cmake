@@ -34,18 +34,73 @@ if(TARGET sortdemo)
             DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps")
 endif()
 
+# Manual pages, the licence and the release history, compressed as Debian wants them
+# (gzip -9, no name or time stamp inside). sortbench's page is made from its own --help
+# and --version, so that it never drifts from the options; help2man is a build tool that a
+# plain build may lack, and then the page is left out.
+if(UNIX)
+    find_program(GZIP_PROGRAM gzip REQUIRED)
+    find_program(HELP2MAN_PROGRAM help2man)
+    set(_doc_build_dir "${PROJECT_BINARY_DIR}/packaging")
+    set(_docs "${_doc_build_dir}/changelog.gz")
+    file(MAKE_DIRECTORY "${_doc_build_dir}/man")
+
+    if(TARGET sortdemo)
+        configure_file("${_packaging_dir}/man/sortdemo.1.in" "${_doc_build_dir}/man/sortdemo.1" @ONLY)
+        add_custom_command(OUTPUT "${_doc_build_dir}/man/sortdemo.1.gz"
+            COMMAND "${GZIP_PROGRAM}" -9nkf sortdemo.1
+            DEPENDS "${_doc_build_dir}/man/sortdemo.1"
+            WORKING_DIRECTORY "${_doc_build_dir}/man"
+            COMMENT "Compressing the manual page of sortdemo"
+            VERBATIM)
+        list(APPEND _docs "${_doc_build_dir}/man/sortdemo.1.gz")
+        install(FILES "${_doc_build_dir}/man/sortdemo.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+    endif()
+
+    if(TARGET sortbench AND HELP2MAN_PROGRAM AND NOT CMAKE_CROSSCOMPILING)
+        add_custom_command(OUTPUT "${_doc_build_dir}/man/sortbench.1.gz"
+            COMMAND "${HELP2MAN_PROGRAM}" --no-info
+                    --include "${_packaging_dir}/man/sortbench.h2m"
+                    --output sortbench.1 "$<TARGET_FILE:sortbench>"
+            COMMAND "${GZIP_PROGRAM}" -9nf sortbench.1
+            DEPENDS sortbench "${_packaging_dir}/man/sortbench.h2m"
+            WORKING_DIRECTORY "${_doc_build_dir}/man"
+            COMMENT "Making the manual page of sortbench from its --help"
+            VERBATIM)
+        # a target of its own: the tests look for it to know that the page is part of the build
+        add_custom_target(sortbench_manual_page ALL DEPENDS "${_doc_build_dir}/man/sortbench.1.gz")
+        install(FILES "${_doc_build_dir}/man/sortbench.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+    elseif(TARGET sortbench)
+        message(STATUS "No help2man, or cross-compiling: sortbench's manual page is left out")
+    endif()
+
+    add_custom_command(OUTPUT "${_doc_build_dir}/changelog.gz"
+        COMMAND "${CMAKE_COMMAND}" -E copy "${_packaging_dir}/debian/changelog" changelog
+        COMMAND "${GZIP_PROGRAM}" -9nf changelog
+        DEPENDS "${_packaging_dir}/debian/changelog"
+        WORKING_DIRECTORY "${_doc_build_dir}"
+        COMMENT "Compressing the release history"
+        VERBATIM)
+    add_custom_target(release_docs ALL DEPENDS ${_docs})
+    # the copyright file holds the licence text, which every copy must carry
+    install(FILES "${_packaging_dir}/debian/copyright" "${_doc_build_dir}/changelog.gz"
+            DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+endif()
+
 # Debian package, made by `make package` from the release build
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "sortdemo")
 set(CPACK_PACKAGE_VENDOR "sortdemo-Entwickler")
 set(CPACK_PACKAGE_CONTACT "${SORTDEMO_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Test der Effizienz von Sortierverfahren")
+# each line becomes one line of the package's description, which Debian wants at most
+# 80 columns wide with the leading blank it gets
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Sortiert Zufallszahlen unter Verwendung von fünf verschiedenen Sortieralgorithmen.\n"
-    "Das Programm sortiert dieselbe Liste von 10000 Zahlen mit LinearSort, RippleSort,\n"
-    "BubbleSort, QuickSort und FuzzySort und zeigt für jeden Lauf die Vertauschungen,\n"
-    "die benötigte Zeit und einen Effizienz-Index. sortbench führt dieselben Läufe\n"
-    "auf der Kommandozeile aus.")
+    "Sortiert Zufallszahlen unter Verwendung von fünf verschiedenen\n"
+    "Sortieralgorithmen. Das Programm sortiert dieselbe Liste von 10000 Zahlen\n"
+    "mit LinearSort, RippleSort, BubbleSort, QuickSort und FuzzySort und zeigt\n"
+    "für jeden Lauf die Vertauschungen, die benötigte Zeit und einen\n"
+    "Effizienz-Index. sortbench führt dieselben Läufe auf der Kommandozeile aus.")
 # all four parts: CPack would otherwise stop at the third
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")

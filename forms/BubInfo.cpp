@@ -17,9 +17,9 @@ TBubbleForm::TBubbleForm()
     Label6 = NewLine(8, 104, 179, 13, "A(n) - Anzahl der Vergleiche, Aufwand");
     Bevel1 = NewSeparator(56, ClientWidth());
     Bevel2 = NewSeparator(120, ClientWidth());
-    Label8 = NewSign(216, 88, 10, 16, "∈");
+    Label8 = NewSign(Label5, 216, 88, 10, 16, "∈");
     Label4 = NewLine(8, 72, 47, 13, "A(n)   n²", lsBold);
-    Label7 = NewSign(31, 72, 9, 16, "∼", lsBold);
+    Label7 = NewSign(Label4, 31, 72, 9, 16, "∼", lsBold);
     Label2 = NewLine(8, 40, 375, 13, "Dieser Vorgang wird für alle Werte ausschließlich des letzten Wertes wiederholt.");
     NewCloseBtn(156, 136);
 }

@@ -4,7 +4,6 @@
 #include "forms/InfoForm.h"
 
 class TBubbleForm : public TInfoForm {
-    Q_OBJECT
 public:
     TBubbleForm();
 

@@ -12,7 +12,7 @@ constexpr int LineWidth = 377;
 
 TfmFuzzy::TfmFuzzy()
 {
-    SetCaption(QStringLiteral("Intelligentes Sortieren (FuzzySort)"));
+    SetCaption("Intelligentes Sortieren (FuzzySort)");
     SetBorderStyle(bsSizeable);
     SetBorderIcons(biHelp);
     SetSize(385, 210);

@@ -4,7 +4,6 @@
 #include "forms/InfoForm.h"
 
 class TfmFuzzy : public TInfoForm {
-    Q_OBJECT
 public:
     TfmFuzzy();
 

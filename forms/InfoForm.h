@@ -7,7 +7,6 @@
 // An info dialog: fixed text and one "Schließen" button, the default button and
 // first in the tab order, which hides the dialog so that it can be shown again.
 class TInfoForm : public TForm {
-    Q_OBJECT
 public:
     TButton* CloseBtn = nullptr;
 
@@ -22,9 +21,10 @@ protected:
     TLabel* NewLine(int left, int top, int width, int height, const char* caption, TLineStyle style = lsPlain);
     // A sign of a formula line, drawn over the blank its text line leaves for it:
     // at the line's top, its ink centred in the blank. Transparent, so that it
-    // hides no letter of the line beside the blank.
-    TLabel* NewSign(int left, int top, int width, int height, const char* sign, TLineStyle style = lsPlain,
-                    TAlignment alignment = taLeftJustify);
+    // hides no letter of the line beside the blank. The line is then read with the
+    // sign in its first blank, as one text.
+    TLabel* NewSign(TLabel* line, int left, int top, int width, int height, const char* sign,
+                    TLineStyle style = lsPlain, TAlignment alignment = taLeftJustify);
     // A full-width separator: its bottom edge drawn as a sunken line.
     TBevel* NewSeparator(int top, int width);
     // Creates CloseBtn.

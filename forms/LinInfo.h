@@ -4,7 +4,6 @@
 #include "forms/InfoForm.h"
 
 class TLinearForm : public TInfoForm {
-    Q_OBJECT
 public:
     TLinearForm();
 

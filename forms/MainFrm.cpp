@@ -19,6 +19,7 @@ TMainForm* MainForm = nullptr;
 // statistics row, the captions of List2Label while and after it sorts, and the button
 // that Enter clicks next.
 struct TSortRow {
+    const char* Name;
     SortProcedure Procedure;
     TLabel* TMainForm::*StatLabel;
     TLabel* TMainForm::*TimeLabel;
@@ -36,15 +37,15 @@ constexpr int CellHeight = 13;
 // The sort commands in the order of their buttons and rows; the default button leads
 // from each to the next and from the last back to Start.
 constexpr TSortRow SortRows[] = {
-    {LinearSort, &TMainForm::StatLabel1, &TMainForm::TimeLabel1, &TMainForm::EffLabel1,
+    {"LinearSort", LinearSort, &TMainForm::StatLabel1, &TMainForm::TimeLabel1, &TMainForm::EffLabel1,
      "Liste wird mit LinearSort sortiert...", "S&ortierte Liste (LinearSort verwendet):", &TMainForm::RipBtn},
-    {RippleSort, &TMainForm::StatLabel2, &TMainForm::TimeLabel2, &TMainForm::EffLabel2,
+    {"RippleSort", RippleSort, &TMainForm::StatLabel2, &TMainForm::TimeLabel2, &TMainForm::EffLabel2,
      "Liste wird mit RippleSort sortiert...", "S&ortierte Liste (RippleSort verwendet):", &TMainForm::BubBtn},
-    {BubbleSort, &TMainForm::StatLabel3, &TMainForm::TimeLabel3, &TMainForm::EffLabel3,
+    {"BubbleSort", BubbleSort, &TMainForm::StatLabel3, &TMainForm::TimeLabel3, &TMainForm::EffLabel3,
      "Liste wird mit BubbleSort sortiert...", "S&ortierte Liste (BubbleSort verwendet):", &TMainForm::QuiBtn},
-    {QuickSort, &TMainForm::StatLabel4, &TMainForm::TimeLabel4, &TMainForm::EffLabel4,
+    {"QuickSort", QuickSort, &TMainForm::StatLabel4, &TMainForm::TimeLabel4, &TMainForm::EffLabel4,
      "Liste wird mit QuickSort sortiert...", "S&ortierte Liste (QuickSort verwendet):", &TMainForm::btFuzzy},
-    {FuzzySort, &TMainForm::StatLabel5, &TMainForm::TimeLabel5, &TMainForm::EffLabel5,
+    {"FuzzySort", FuzzySort, &TMainForm::StatLabel5, &TMainForm::TimeLabel5, &TMainForm::EffLabel5,
      "Liste wird mit FuzzySort sortiert...", "S&ortierte Liste (FuzzySort verwendet):", &TMainForm::StartBtn},
 };
 
@@ -81,13 +82,13 @@ TMainForm::TMainForm()
     ListBox2 = ListBox(352, 13);
 
     LinBtn = SortButton("&LinearSort >", 128, 2);
-    LinHelpBtn = HelpButton(128, 3);
+    LinHelpBtn = HelpButton("LinearSort", 128, 3);
     RipBtn = SortButton("&RippleSort >", 160, 4);
-    RipHelpBtn = HelpButton(160, 5);
+    RipHelpBtn = HelpButton("RippleSort", 160, 5);
     BubBtn = SortButton("&BubbleSort >", 192, 6);
-    BubHelpBtn = HelpButton(192, 7);
+    BubHelpBtn = HelpButton("BubbleSort", 192, 7);
     QuiBtn = SortButton("&QuickSort >", 224, 8);
-    QuiHelpBtn = HelpButton(224, 9);
+    QuiHelpBtn = HelpButton("QuickSort", 224, 9);
 
     List1Label = new TLabel(this);
     List1Label->SetBounds(8, 80, 79, 13);
@@ -133,7 +134,7 @@ TMainForm::TMainForm()
     EffLabel3 = NumberCell(542, 72);
     EffLabel4 = NumberCell(542, 88);
 
-    btFuzzyHlp = HelpButton(256, 11);
+    btFuzzyHlp = HelpButton("FuzzySort", 256, 11);
     btFuzzy = SortButton("&FuzzySort >", 256, 10);
 
     Label11 = NameCell("FuzzySort", 104, 46);
@@ -141,18 +142,25 @@ TMainForm::TMainForm()
     TimeLabel5 = NumberCell(398, 104);
     EffLabel5 = NumberCell(542, 104);
 
-    connect(StartBtn, &TButton::clicked, this, &TMainForm::StartBtnClick);
-    connect(LinBtn, &TButton::clicked, this, &TMainForm::LinBtnClick);
-    connect(RipBtn, &TButton::clicked, this, &TMainForm::RipBtnClick);
-    connect(BubBtn, &TButton::clicked, this, &TMainForm::BubBtnClick);
-    connect(QuiBtn, &TButton::clicked, this, &TMainForm::QuiBtnClick);
-    connect(btFuzzy, &TButton::clicked, this, &TMainForm::btFuzzyClick);
-    connect(ExitBtn, &TButton::clicked, this, &TMainForm::ExitBtnClick);
-    connect(LinHelpBtn, &TButton::clicked, this, &TMainForm::LinHelpBtnClick);
-    connect(RipHelpBtn, &TButton::clicked, this, &TMainForm::RipHelpBtnClick);
-    connect(BubHelpBtn, &TButton::clicked, this, &TMainForm::BubHelpBtnClick);
-    connect(QuiHelpBtn, &TButton::clicked, this, &TMainForm::QuiHelpBtnClick);
-    connect(btFuzzyHlp, &TButton::clicked, this, &TMainForm::btFuzzyHlpClick);
+    // a figure heard on its own says nothing: each cell is described by its column and row
+    for (const TSortRow& row : SortRows) {
+        (this->*row.StatLabel)->SetAccessibleDescription(Label3->Caption() + ", " + row.Name);
+        (this->*row.TimeLabel)->SetAccessibleDescription(Label9->Caption() + ", " + row.Name);
+        (this->*row.EffLabel)->SetAccessibleDescription(Label10->Caption() + ", " + row.Name);
+    }
+
+    StartBtn->OnClick = [this] { StartBtnClick(); };
+    LinBtn->OnClick = [this] { LinBtnClick(); };
+    RipBtn->OnClick = [this] { RipBtnClick(); };
+    BubBtn->OnClick = [this] { BubBtnClick(); };
+    QuiBtn->OnClick = [this] { QuiBtnClick(); };
+    btFuzzy->OnClick = [this] { btFuzzyClick(); };
+    ExitBtn->OnClick = [this] { ExitBtnClick(); };
+    LinHelpBtn->OnClick = [this] { LinHelpBtnClick(); };
+    RipHelpBtn->OnClick = [this] { RipHelpBtnClick(); };
+    BubHelpBtn->OnClick = [this] { BubHelpBtnClick(); };
+    QuiHelpBtn->OnClick = [this] { QuiHelpBtnClick(); };
+    btFuzzyHlp->OnClick = [this] { btFuzzyHlpClick(); };
 }
 
 // A list of the test values, empty and disabled until there is a list to show.
@@ -178,13 +186,15 @@ TButton* TMainForm::SortButton(const char* caption, int top, int tabOrder)
     return button;
 }
 
-// The "?" beside a sort button.
-TButton* TMainForm::HelpButton(int top, int tabOrder)
+// The "?" beside a sort button; read aloud by what it explains, since "?" alone says little.
+TButton* TMainForm::HelpButton(const char* algorithm, int top, int tabOrder)
 {
     auto* button = new TButton(this);
     button->SetBounds(320, top, 25, 25);
     button->SetCaption("?");
     button->SetTabOrder(tabOrder);
+    button->SetAccessibleName(std::string("Erklärung zu ") + algorithm);
+    button->SetAccessibleDescription("Öffnet ein Fenster, das " + std::string(algorithm) + " erklärt.");
     return button;
 }
 
@@ -238,7 +248,7 @@ void TMainForm::StartBtnClick()
         cell->SetCaption("-");
 
     List1Label->SetEnabled(true);
-    const QString caption = List1Label->Caption();
+    const std::string caption = List1Label->Caption();
     List1Label->SetCaption("Unsortierte Liste wird erstellt...");
     List1Label->Update();
     BuildUnsortedList();
@@ -270,7 +280,7 @@ void TMainForm::SortBtnClick(const TSortRow& row)
 
     RunTimedSort(row.Procedure);
     time->SetCaption(std::to_string(ElapsedMs));
-    efficiency->SetCaption(EfficiencyText());
+    efficiency->SetCaption(EfficiencyText(SwapCount, ElapsedMs, DecimalSeparator()));
     exchanges->SetCaption(std::to_string(SwapCount));
 
     ShowSortedList();
@@ -331,9 +341,7 @@ void TMainForm::DisableControls()
 
 void TMainForm::EnableControls()
 {
-    // Clicks and keys given while the window was busy were meant for controls that
-    // took no input; delivered now, they would start commands nobody asked for.
-    Application->DiscardPendingInput();
+    // input given while the window was busy is dropped with the hourglass
     SetCursor(crDefault);
     ListBox1->SetEnabled(true);
     ListBox2->SetEnabled(true);

@@ -9,7 +9,6 @@
 struct TSortRow;
 
 class TMainForm : public TForm {
-    Q_OBJECT
 public:
     TMainForm();
 
@@ -87,7 +86,7 @@ private:
 
     TListBox* ListBox(int left, int tabOrder);
     TButton* SortButton(const char* caption, int top, int tabOrder);
-    TButton* HelpButton(int top, int tabOrder);
+    TButton* HelpButton(const char* algorithm, int top, int tabOrder);
     TLabel* HeaderCell(const char* caption, int left, int width, TAlignment alignment);
     TLabel* NameCell(const char* caption, int top, int width);
     TLabel* NumberCell(int left, int top);

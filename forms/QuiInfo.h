@@ -4,7 +4,6 @@
 #include "forms/InfoForm.h"
 
 class TQuickForm : public TInfoForm {
-    Q_OBJECT
 public:
     TQuickForm();
 

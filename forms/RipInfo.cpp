@@ -16,9 +16,9 @@ TRippleForm::TRippleForm()
     Label4 = NewLine(8, 88, 47, 13, "A(n)   n²", lsBold);
     Label5 = NewLine(8, 104, 219, 13, "n - Anzahl der zu sortierenden Elemente, n    N");
     Label6 = NewLine(8, 120, 179, 13, "A(n) - Anzahl der Vergleiche, Aufwand");
-    Label7 = NewSign(31, 88, 9, 16, "∼", lsBold);
+    Label7 = NewSign(Label4, 31, 88, 9, 16, "∼", lsBold);
     Bevel1 = NewSeparator(72, ClientWidth());
     Bevel2 = NewSeparator(136, ClientWidth());
-    Label8 = NewSign(216, 104, 10, 16, "∈");
+    Label8 = NewSign(Label5, 216, 104, 10, 16, "∈");
     NewCloseBtn(156, 152);
 }

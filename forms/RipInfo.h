@@ -4,7 +4,6 @@
 #include "forms/InfoForm.h"
 
 class TRippleForm : public TInfoForm {
-    Q_OBJECT
 public:
     TRippleForm();
 

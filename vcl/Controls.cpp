@@ -1,87 +1,306 @@
 // Buttons, labels, list boxes, group boxes and bevels on Qt widgets.
 #include "vcl/Controls.h"
 
+#include "vcl/FormWindow.h"
 #include "vcl/Forms.h"
 
-#include <QEvent>
+#include <QAccessible>
 #include <QFontMetrics>
-#include <QKeySequence>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QPainter>
-#include <QShortcutEvent>
-#include <QStyle>
+#include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
 #include <climits>
 
+namespace {
+
+QString ToQt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The heavier frame of the default button: the style's button a pixel smaller, so
+// that its own focus marks stay visible, inside one more line of window text.
+class TButtonWidget : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!isDefault()) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.rect.adjust(1, 1, -1, -1);
+        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+// Gives every line of a list box the same height.
+class TItemHeightDelegate : public QStyledItemDelegate {
+public:
+    TItemHeightDelegate(QObject* parent, const TListBox& list) : QStyledItemDelegate(parent), m_list(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), m_list.ItemHeight()};
+    }
+
+private:
+    const TListBox& m_list;
+};
+
+// A sunken line: shadow above, highlight below, along the bottom edge.
+class TBevelWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const int bottom = height() - 1;
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(0, bottom - 1, width() - 1, bottom - 1);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(0, bottom, width() - 1, bottom);
+    }
+};
+
+} // namespace
+
+QString WithoutAccessKeyMarks(const QString& caption)
+{
+    QString text;
+    text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        // "&&" stands for one "&"; a lone "&" marks the next letter
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
+            break;
+        text += caption[i];
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------------------
+// TControl
+
+TControl::TControl(QWidget* widget)
+    : m_widget(widget)
+{
+    // the widget goes with its parent, and the control with it
+    m_widgetGone = QObject::connect(widget, &QObject::destroyed, [this] {
+        m_widget = nullptr;
+        delete this;
+    });
+    widget->show();
+}
+
+TControl::~TControl()
+{
+    if (m_widget) {
+        QObject::disconnect(m_widgetGone);
+        delete m_widget;
+    }
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    m_widget->setGeometry(left, top, width, height);
+}
+
+int TControl::Left() const
+{
+    return m_widget->x();
+}
+
+int TControl::Top() const
+{
+    return m_widget->y();
+}
+
+int TControl::Width() const
+{
+    return m_widget->width();
+}
+
+int TControl::Height() const
+{
+    return m_widget->height();
+}
+
+void TControl::SetEnabled(bool enabled)
+{
+    m_widget->setEnabled(enabled);
+}
+
+bool TControl::Enabled() const
+{
+    return m_widget->isEnabled();
+}
+
+void TControl::SetFont(const TFont& font)
+{
+    m_font = font;
+    m_widget->setFont(QtFont(font));
+}
+
+void TControl::SetTabOrder(int order)
+{
+    SetControlTabOrder(m_widget, order);
+}
+
+void TControl::Update()
+{
+    m_widget->repaint();
+}
+
+void TControl::SetAccessibleName(std::string_view name)
+{
+    m_widget->setAccessibleName(ToQt(name));
+}
+
+std::string TControl::AccessibleName() const
+{
+    return m_widget->accessibleName().toStdString();
+}
+
+void TControl::SetAccessibleDescription(std::string_view description)
+{
+    m_widget->setAccessibleDescription(ToQt(description));
+}
+
 // ---------------------------------------------------------------------------
 // TButton
 
-TButton::TButton(QWidget* parent)
-    : TControl<QPushButton>(parent)
+TButton::TButton(TWinControl* parent)
+    : TControl(new TButtonWidget(parent->ClientWidget()))
 {
-    // Enter is the form's business (it clicks the default button); a focused button
-    // that is not the default leaves it to the form
-    setAutoDefault(false);
+    // Enter is the form's business: it clicks the focused button or else the default
+    // one, and the heavier frame stays on the default button wherever the focus is
+    Widget()->setAutoDefault(false);
+    QObject::connect(Widget(), &QPushButton::clicked, [this] {
+        if (const TNotifyEvent handler = OnClick)
+            handler();
+    });
+}
+
+QPushButton* TButton::Widget() const
+{
+    return static_cast<QPushButton*>(TControl::Widget());
+}
+
+void TButton::SetCaption(std::string_view caption)
+{
+    Widget()->setText(ToQt(caption));
+}
+
+std::string TButton::Caption() const
+{
+    return Widget()->text().toStdString();
 }
 
 void TButton::SetDefault(bool isDefault)
 {
-    setDefault(isDefault);
-    if (auto* form = qobject_cast<TForm*>(window()))
-        form->DefaultButtonChanged(this, isDefault);
+    QPushButton* button = Widget();
+    button->setDefault(isDefault);
+    TForm* form = FormOf(button);
+    if (!form)
+        return;
+    form->DefaultButtonChanged(this, isDefault);
+    const QWidget* focus = button->window()->focusWidget();
+    if (isDefault && (!focus || !focus->isEnabled()))
+        button->setFocus(Qt::OtherFocusReason);
 }
 
-void TButton::paintEvent(QPaintEvent* event)
+bool TButton::Default() const
 {
-    if (!isDefault()) {
-        QPushButton::paintEvent(event);
-        return;
-    }
-    // the heavier frame: the style's button a pixel smaller, so that its own focus
-    // marks stay visible, inside one more line of window text
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.rect.adjust(1, 1, -1, -1);
-    painter.drawControl(QStyle::CE_PushButton, option);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    return Widget()->isDefault();
+}
+
+void TButton::Click()
+{
+    Widget()->click();
 }
 
 // ---------------------------------------------------------------------------
 // TLabel
 
-TLabel::TLabel(QWidget* parent)
-    : TControl<QWidget>(parent)
+TLabel::TLabel(TWinControl* parent)
+    : TControl(new QLabel(parent->ClientWidget()))
 {
-    setFocusPolicy(Qt::NoFocus);
-    m_bounds = geometry();
+    QLabel* label = Widget();
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    label->setAutoFillBackground(true);
+    m_left = label->x();
+    m_top = label->y();
+    m_width = label->width();
+    m_height = label->height();
     AdjustBounds();
 }
 
-void TLabel::SetCaption(const QString& caption)
+QLabel* TLabel::Widget() const
+{
+    return static_cast<QLabel*>(TControl::Widget());
+}
+
+void TLabel::SetCaption(std::string_view caption)
 {
     if (caption == m_caption)
         return;
     m_caption = caption;
-    GrabAccessKey();
+    ShowCaption();
+}
+
+void TLabel::ShowCaption()
+{
+    // the access key is Qt's only where there is a control to move the focus to;
+    // elsewhere its mark is not drawn either
+    const QString text = ToQt(m_caption);
+    Widget()->setText(m_focusControl ? text : WithoutAccessKeyMarks(text));
+    // a list is read by the name of the caption above it
+    if (m_focusControl)
+        m_focusControl->Widget()->setAccessibleName(WithoutAccessKeyMarks(text));
     AdjustBounds();
-    update();
 }
 
 void TLabel::SetBounds(int left, int top, int width, int height)
 {
-    m_bounds = QRect(left, top, width, height);
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
+    AdjustBounds();
+}
+
+void TLabel::SetFont(const TFont& font)
+{
+    TControl::SetFont(font);
     AdjustBounds();
 }
 
 void TLabel::SetAlignment(TAlignment alignment)
 {
     m_alignment = alignment;
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (alignment == taRightJustify)
+        horizontal = Qt::AlignRight;
+    else if (alignment == taCenter)
+        horizontal = Qt::AlignHCenter;
+    Widget()->setAlignment(Qt::AlignTop | horizontal);
     AdjustBounds();
-    update();
 }
 
 void TLabel::SetAutoSize(bool autoSize)
@@ -93,169 +312,127 @@ void TLabel::SetAutoSize(bool autoSize)
 void TLabel::SetWordWrap(bool wordWrap)
 {
     m_wordWrap = wordWrap;
+    Widget()->setWordWrap(wordWrap);
     AdjustBounds();
-    update();
 }
 
 void TLabel::SetTransparent(bool transparent)
 {
     m_transparent = transparent;
-    update();
+    Widget()->setAutoFillBackground(!transparent);
+    Widget()->update();
 }
 
-int TLabel::TextFlags() const
+void TLabel::SetFocusControl(TControl* control)
 {
-    int flags = Qt::AlignTop | Qt::TextShowMnemonic;
-    switch (m_alignment) {
-    case taLeftJustify: flags |= Qt::AlignLeft; break;
-    case taRightJustify: flags |= Qt::AlignRight; break;
-    case taCenter: flags |= Qt::AlignHCenter; break;
-    }
-    if (m_wordWrap)
-        flags |= Qt::TextWordWrap;
-    return flags;
+    m_focusControl = control;
+    Widget()->setBuddy(control ? control->Widget() : nullptr);
+    ShowCaption();
+}
+
+void TLabel::SetDecorative(bool decorative)
+{
+    QLabel* label = Widget();
+    label->setProperty("Decorative", decorative);
+    // Qt makes a widget's accessible face once and keeps it: let it make it anew
+    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
 }
 
 void TLabel::AdjustBounds()
 {
+    QLabel* label = Widget();
     if (!m_autoSize) {
-        setGeometry(m_bounds);
+        label->setGeometry(m_left, m_top, m_width, m_height);
         return;
     }
     // A wrapped label keeps its width and takes the height of its lines; any other
     // takes the size of its text (one line high when empty). The size is always fitted
     // to the bounds last set, so the anchor (left edge, right edge or centre) never
     // drifts however often the text changes.
-    const QFontMetrics metrics(font());
-    const QRect limit(0, 0, m_wordWrap ? m_bounds.width() : 0, m_wordWrap ? INT_MAX / 2 : 0);
+    const QFontMetrics metrics(label->font());
+    const QRect limit(0, 0, m_wordWrap ? m_width : 0, m_wordWrap ? INT_MAX / 2 : 0);
     // measured left-aligned: centring would round the width up
-    const int measureFlags = (TextFlags() & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
-    const QRect text = metrics.boundingRect(limit, measureFlags, m_caption);
-    const int newWidth = m_wordWrap ? m_bounds.width() : text.width();
-    int left = m_bounds.left();
+    int flags = Qt::AlignTop | Qt::AlignLeft;
+    if (m_wordWrap)
+        flags |= Qt::TextWordWrap;
+    if (m_focusControl)
+        flags |= Qt::TextShowMnemonic;
+    const QRect text = metrics.boundingRect(limit, flags, label->text());
+    const int newWidth = m_wordWrap ? m_width : text.width();
+    int left = m_left;
     if (m_alignment == taRightJustify)
-        left += m_bounds.width() - newWidth;
+        left += m_width - newWidth;
     else if (m_alignment == taCenter)
-        left += (m_bounds.width() - newWidth) / 2;
-    setGeometry(left, m_bounds.top(), newWidth, text.height());
-}
-
-void TLabel::GrabAccessKey()
-{
-    if (m_accessKeyId != 0) {
-        releaseShortcut(m_accessKeyId);
-        m_accessKeyId = 0;
-    }
-    const QKeySequence key = QKeySequence::mnemonic(m_caption);
-    if (!key.isEmpty())
-        m_accessKeyId = grabShortcut(key);
-}
-
-bool TLabel::event(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::Shortcut:
-        if (static_cast<QShortcutEvent*>(event)->shortcutId() == m_accessKeyId) {
-            if (isEnabled() && m_focusControl && m_focusControl->isEnabled() && m_focusControl->isVisible())
-                m_focusControl->setFocus(Qt::ShortcutFocusReason);
-            return true;
-        }
-        break;
-    case QEvent::FontChange:
-        AdjustBounds();
-        break;
-    default:
-        break;
-    }
-    return TControl<QWidget>::event(event);
-}
-
-void TLabel::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    if (!m_transparent)
-        painter.fillRect(rect(), palette().color(QPalette::Window));
-    style()->drawItemText(&painter, rect(), TextFlags(), palette(), isEnabled(), m_caption, QPalette::WindowText);
+        left += (m_width - newWidth) / 2;
+    label->setGeometry(left, m_top, newWidth, text.height());
 }
 
 // ---------------------------------------------------------------------------
 // TListBox
 
-namespace {
-
-// Gives every line of a list box the same height.
-class TItemHeightDelegate : public QStyledItemDelegate {
-public:
-    TItemHeightDelegate(const TListBox& list) : QStyledItemDelegate(const_cast<TListBox*>(&list)), m_list(list) {}
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), m_list.ItemHeight()};
-    }
-
-private:
-    const TListBox& m_list;
-};
-
-} // namespace
-
-TListBox::TListBox(QWidget* parent)
-    : TControl<QListWidget>(parent)
+TListBox::TListBox(TWinControl* parent)
+    : TControl(new QListWidget(parent->ClientWidget()))
 {
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QListWidget* list = Widget();
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // every line has the same height, so the view need not measure 10000 of them
-    setUniformItemSizes(true);
-    setItemDelegate(new TItemHeightDelegate(*this));
+    list->setUniformItemSizes(true);
+    list->setItemDelegate(new TItemHeightDelegate(list, *this));
+}
+
+QListWidget* TListBox::Widget() const
+{
+    return static_cast<QListWidget*>(TControl::Widget());
 }
 
 void TListBox::SetItemHeight(int height)
 {
     m_itemHeight = height;
-    doItemsLayout();
+    Widget()->doItemsLayout();
 }
 
 void TListBoxItems::Clear()
 {
-    m_list.clear();
+    m_list.Widget()->clear();
 }
 
-void TListBoxItems::Add(const QString& line)
+void TListBoxItems::Add(std::string_view line)
 {
-    m_list.addItem(line);
+    m_list.Widget()->addItem(ToQt(line));
 }
 
 int TListBoxItems::Count() const
 {
-    return m_list.count();
+    return m_list.Widget()->count();
 }
 
-QString TListBoxItems::operator[](int index) const
+std::string TListBoxItems::operator[](int index) const
 {
-    const QListWidgetItem* item = m_list.item(index);
-    return item ? item->text() : QString();
+    const QListWidgetItem* item = m_list.Widget()->item(index);
+    return item ? item->text().toStdString() : std::string();
 }
 
 // ---------------------------------------------------------------------------
 // TGroupBox and TBevel
 
-TGroupBox::TGroupBox(QWidget* parent)
-    : TControl<QGroupBox>(parent)
+TGroupBox::TGroupBox(TWinControl* parent)
+    : TControl(new QGroupBox(parent->ClientWidget()))
 {
 }
 
-TBevel::TBevel(QWidget* parent)
-    : TControl<QWidget>(parent)
+QWidget* TGroupBox::ClientWidget() const
 {
+    return Widget();
 }
 
-void TBevel::paintEvent(QPaintEvent*)
+QGroupBox* TGroupBox::Widget() const
 {
-    // a sunken line: shadow above, highlight below
-    QPainter painter(this);
-    const int bottom = height() - 1;
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(0, bottom - 1, width() - 1, bottom - 1);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(0, bottom, width() - 1, bottom);
+    return static_cast<QGroupBox*>(TControl::Widget());
+}
+
+TBevel::TBevel(TWinControl* parent)
+    : TControl(new TBevelWidget(parent->ClientWidget()))
+{
 }

@@ -1,85 +1,122 @@
 // The controls the forms are built from: push buttons, labels, list boxes, group
-// boxes and bevels, each a thin layer over its Qt widget.
+// boxes and bevels. Each stands on the Qt widget that does its job and shows the forms
+// only the program's own vocabulary; Widget() hands the Qt object to tests.
 #pragma once
 
 #include "vcl/Fonts.h"
 
-#include <QListWidget>
+#include <QMetaObject>
 #include <QPointer>
-#include <QPushButton>
-#include <QRect>
-#include <QGroupBox>
-#include <QString>
-#include <QWidget>
 
+#include <functional>
 #include <string>
+#include <string_view>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QWidget;
 
 class TForm;
 
-// Places `control` at `order` in the tab order among its siblings.
-void SetControlTabOrder(QWidget* control, int order);
+// What a control's event calls; the sender is not passed, no handler of ours needs it.
+using TNotifyEvent = std::function<void()>;
 
-// What every control offers: bounds in its parent's pixels, enabled state, font,
-// tab order, and Update, which paints at once instead of at the next idle moment.
-template <class Widget>
-class TControl : public Widget {
+// Something that parents controls: a form or a group box.
+class TWinControl {
 public:
-    explicit TControl(QWidget* parent) : Widget(parent) {}
-
-    void SetBounds(int left, int top, int width, int height) { this->setGeometry(left, top, width, height); }
-    int Left() const { return this->x(); }
-    int Top() const { return this->y(); }
-    int Width() const { return this->width(); }
-    int Height() const { return this->height(); }
-
-    void SetEnabled(bool enabled) { this->setEnabled(enabled); }
-    bool Enabled() const { return this->isEnabled(); }
-
-    void SetFont(const TFont& font) { this->setFont(QtFont(font)); }
-    void SetTabOrder(int order) { SetControlTabOrder(this, order); }
-
-    void Update() { this->repaint(); }
-};
-
-// A push button: caption with an "&" access key, and the default-button flag, which
-// makes Enter anywhere in the form click it and draws it with a heavier frame.
-class TButton : public TControl<QPushButton> {
-    Q_OBJECT
-public:
-    explicit TButton(QWidget* parent);
-
-    void SetCaption(const QString& caption) { setText(caption); }
-    QString Caption() const { return text(); }
-
-    // A form has at most one default button: making this one the default takes the
-    // flag from the one before.
-    void SetDefault(bool isDefault);
-    bool Default() const { return isDefault(); }
-
-    // Clicks as the user would; does nothing while the button is disabled.
-    void Click() { click(); }
+    // The Qt widget the children are placed on.
+    virtual QWidget* ClientWidget() const = 0;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    ~TWinControl() = default;
+};
+
+// What every control offers: bounds in its parent's pixels, enabled state, font, tab
+// order, Update (which paints at once instead of at the next idle moment) and the
+// name and description that assistive technology reads where the caption says too
+// little. A control lives as long as its parent: it goes when its form goes.
+class TControl {
+public:
+    virtual ~TControl();
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    virtual void SetBounds(int left, int top, int width, int height);
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+
+    void SetEnabled(bool enabled);
+    bool Enabled() const;
+
+    virtual void SetFont(const TFont& font);
+    const TFont& Font() const { return m_font; }
+
+    void SetTabOrder(int order);
+
+    void Update();
+
+    void SetAccessibleName(std::string_view name);
+    std::string AccessibleName() const;
+    void SetAccessibleDescription(std::string_view description);
+
+    // The Qt widget behind the control, for tests; the forms never need it.
+    QWidget* Widget() const { return m_widget; }
+
+protected:
+    // Takes `widget`, already placed on its parent, for the life of the control.
+    explicit TControl(QWidget* widget);
+
+private:
+    QWidget* m_widget;
+    QMetaObject::Connection m_widgetGone;
+    TFont m_font;
+};
+
+// A push button: caption with an "&" access key, OnClick, and the default-button flag:
+// Enter clicks the default button unless another button has the focus, and the
+// default button is drawn with a heavier frame.
+class TButton : public TControl {
+public:
+    explicit TButton(TWinControl* parent);
+
+    TNotifyEvent OnClick;
+
+    void SetCaption(std::string_view caption);
+    std::string Caption() const;
+
+    // A form has at most one default button: making this one the default takes the
+    // flag from the one before. A default button takes the keyboard focus when no
+    // usable control of its form has it, as after a command that disabled them all,
+    // so that Enter, Space and a screen reader agree on what comes next.
+    void SetDefault(bool isDefault);
+    bool Default() const;
+
+    // Clicks as the user would; does nothing while the button is disabled.
+    void Click();
+
+    QPushButton* Widget() const;
 };
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // Static text: caption with an "&" access key that moves the focus to the focus
-// control, alignment, word wrap, opaque or transparent background, and auto-size
-// (on by default), which fits the bounds to the text: a left-aligned label keeps its
-// left edge, a right-aligned one its right edge and a centred one its centre.
-class TLabel : public TControl<QWidget> {
-    Q_OBJECT
+// control (which assistive technology then names after the caption), alignment, word
+// wrap, opaque or transparent background, and auto-size (on by default), which fits
+// the bounds to the text: a left-aligned label keeps its left edge, a right-aligned
+// one its right edge and a centred one its centre.
+class TLabel : public TControl {
 public:
-    explicit TLabel(QWidget* parent);
+    explicit TLabel(TWinControl* parent);
 
-    void SetCaption(const QString& caption);
-    void SetCaption(const std::string& caption) { SetCaption(QString::fromStdString(caption)); }
-    void SetCaption(const char* caption) { SetCaption(QString::fromUtf8(caption)); }
-    QString Caption() const { return m_caption; }
+    void SetCaption(std::string_view caption);
+    const std::string& Caption() const { return m_caption; }
 
-    void SetBounds(int left, int top, int width, int height);
+    void SetBounds(int left, int top, int width, int height) override;
+    void SetFont(const TFont& font) override;
     void SetAlignment(TAlignment alignment);
     TAlignment Alignment() const { return m_alignment; }
     void SetAutoSize(bool autoSize);
@@ -88,26 +125,26 @@ public:
     bool WordWrap() const { return m_wordWrap; }
     void SetTransparent(bool transparent);
     bool Transparent() const { return m_transparent; }
-    void SetFocusControl(QWidget* control) { m_focusControl = control; }
-    QWidget* FocusControl() const { return m_focusControl; }
+    void SetFocusControl(TControl* control);
+    TControl* FocusControl() const { return m_focusControl; }
 
-protected:
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    // A label that only draws part of another one's text (a sign over the blank a
+    // formula line leaves for it) and is read as part of that one, not on its own.
+    void SetDecorative(bool decorative);
+
+    QLabel* Widget() const;
 
 private:
+    void ShowCaption();
     void AdjustBounds();
-    void GrabAccessKey();
-    int TextFlags() const;
 
-    QString m_caption;
-    QRect m_bounds; // as last set; auto-size fits the text to these
+    std::string m_caption;
+    int m_left = 0, m_top = 0, m_width = 0, m_height = 0; // as last set; auto-size fits the text to these
     TAlignment m_alignment = taLeftJustify;
     bool m_autoSize = true;
     bool m_wordWrap = false;
     bool m_transparent = false;
-    QPointer<QWidget> m_focusControl;
-    int m_accessKeyId = 0;
+    TControl* m_focusControl = nullptr;
 };
 
 class TListBox;
@@ -118,44 +155,41 @@ public:
     explicit TListBoxItems(TListBox& list) : m_list(list) {}
 
     void Clear();
-    void Add(const QString& line);
-    void Add(const std::string& line) { Add(QString::fromStdString(line)); }
-    void Add(const char* line) { Add(QString::fromUtf8(line)); }
+    void Add(std::string_view line);
     int Count() const;
-    QString operator[](int index) const;
+    std::string operator[](int index) const;
 
 private:
     TListBox& m_list;
 };
 
 // A single-selection list of text lines, each ItemHeight pixels high.
-class TListBox : public TControl<QListWidget> {
-    Q_OBJECT
+class TListBox : public TControl {
 public:
-    explicit TListBox(QWidget* parent);
+    explicit TListBox(TWinControl* parent);
 
     TListBoxItems Items{*this};
 
     void SetItemHeight(int height);
     int ItemHeight() const { return m_itemHeight; }
 
+    QListWidget* Widget() const;
+
 private:
     int m_itemHeight = 13;
 };
 
 // A frame without caption that parents a group of controls.
-class TGroupBox : public TControl<QGroupBox> {
-    Q_OBJECT
+class TGroupBox : public TControl, public TWinControl {
 public:
-    explicit TGroupBox(QWidget* parent);
+    explicit TGroupBox(TWinControl* parent);
+
+    QWidget* ClientWidget() const override;
+    QGroupBox* Widget() const;
 };
 
 // A separator: a sunken line along the bottom edge of its bounds.
-class TBevel : public TControl<QWidget> {
-    Q_OBJECT
+class TBevel : public TControl {
 public:
-    explicit TBevel(QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    explicit TBevel(TWinControl* parent);
 };

@@ -6,19 +6,19 @@
 QFont QtFont(const TFont& font)
 {
     QFont result;
-    if (font.Name == QLatin1String("MS Sans Serif")) {
+    if (font.Name == "MS Sans Serif") {
         // measured against the stored label widths: the closest proportional face here
         result.setFamily(QStringLiteral("Liberation Sans"));
         result.setStyleHint(QFont::SansSerif);
-    } else if (font.Name == QLatin1String("Fixedsys")) {
+    } else if (font.Name == "Fixedsys") {
         // 7 px a character at 12 px, so a 24-character list entry fits beside the scroll bar
         result.setFamily(QStringLiteral("Liberation Mono"));
         result.setStyleHint(QFont::TypeWriter);
         result.setFixedPitch(true);
-    } else if (font.Name == QLatin1String("Symbol")) {
+    } else if (font.Name == "Symbol") {
         result.setFamily(QStringLiteral("DejaVu Sans"));
     } else {
-        result.setFamily(font.Name);
+        result.setFamily(QString::fromStdString(font.Name));
     }
     result.setPixelSize(std::abs(font.Height));
     result.setBold(font.Bold);

@@ -2,12 +2,13 @@
 #pragma once
 
 #include <QFont>
-#include <QString>
+
+#include <string>
 
 // A font as a form states it: face name, height in pixels (written negative, as the
 // forms store it: the character height without internal leading) and weight.
 struct TFont {
-    QString Name = QStringLiteral("MS Sans Serif");
+    std::string Name = "MS Sans Serif";
     int Height = -11;
     bool Bold = false;
 };

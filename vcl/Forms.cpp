@@ -1,20 +1,30 @@
 // Top-level forms and the application object on Qt Widgets.
 #include "vcl/Forms.h"
 
-#include "vcl/Controls.h"
+#include "vcl/FormWindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
 
 namespace {
+
+QString ToQt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The dynamic property that holds a control's place in its parent's tab order.
 constexpr const char* TabOrderProperty = "TabOrder";
@@ -83,66 +93,206 @@ protected:
     }
 };
 
+// A form's window as assistive technology sees it: a window or a dialog, and busy
+// while the form shows the hourglass.
+class TFormAccessible : public QAccessibleWidget {
+public:
+    explicit TFormAccessible(TFormWindow* window) : QAccessibleWidget(window, QAccessible::Dialog), m_window(window) {}
+
+    QAccessible::Role role() const override
+    {
+        // a form without a system menu, or one shown modally, answers and goes: a dialog
+        const TForm& form = m_window->Form();
+        const bool dialog = !(form.BorderIcons() & biSystemMenu) || m_window->isModal();
+        const bool mainForm = Application && Application->MainForm() == &form;
+        return dialog && !mainForm ? QAccessible::Dialog : QAccessible::Window;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.busy = m_window->Form().Cursor() == crHourGlass;
+        return state;
+    }
+
+private:
+    TFormWindow* m_window;
+};
+
+// A label that only draws part of another label's text: left out of what is read.
+class TDecorativeAccessible : public QAccessibleWidget {
+public:
+    explicit TDecorativeAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text) const override { return {}; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* AccessibleFor(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QDialog")) {
+        if (auto* window = dynamic_cast<TFormWindow*>(object))
+            return new TFormAccessible(window);
+    } else if (className == QLatin1String("QLabel") && object->property("Decorative").toBool()) {
+        return new TDecorativeAccessible(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
+
 } // namespace
+
+TForm* FormOf(const QWidget* widget)
+{
+    const auto* window = widget ? dynamic_cast<const TFormWindow*>(widget->window()) : nullptr;
+    return window ? &window->Form() : nullptr;
+}
 
 void SetControlTabOrder(QWidget* control, int order)
 {
     control->setProperty(TabOrderProperty, order);
-    if (auto* form = qobject_cast<TForm*>(control->window()))
+    if (TForm* form = FormOf(control))
         form->ArrangeTabOrder();
+}
+
+// ---------------------------------------------------------------------------
+// TFormWindow
+
+void TFormWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
+        // the focused button takes Enter; from any other control it goes to the default button
+        auto* target = qobject_cast<QPushButton*>(focusWidget());
+        if (!target && m_form.DefaultButton())
+            target = m_form.DefaultButton()->Widget();
+        if (target && target->isEnabled() && target->isVisible())
+            target->click();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && plain) {
+        // a form shown modally has no other way back by keyboard than its buttons
+        if (isModal())
+            close();
+        event->accept();
+        return;
+    }
+    // not QDialog's keys: Enter and Escape are the form's business, as above
+    QWidget::keyPressEvent(event);
+}
+
+void TFormWindow::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        m_form.ApplyOuterSize();
+        m_form.m_outerSizePending = false;
+        if (m_form.m_position == poScreenCenter)
+            m_form.CenterOnScreen();
+        m_form.FocusFirstControl();
+    }
+    QDialog::showEvent(event);
+}
+
+void TFormWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_form.IsMainForm()) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->accept();
+    Application->Terminate();
 }
 
 // ---------------------------------------------------------------------------
 // TForm
 
 TForm::TForm()
+    : m_window(std::make_unique<TFormWindow>(*this))
 {
     // the button face, as dialogs are painted
-    QPalette background = palette();
+    QPalette background = m_window->palette();
     background.setColor(QPalette::Window, background.color(QPalette::Button));
-    setPalette(background);
-    setAutoFillBackground(true);
-    setFont(QtFont(TFont{}));
+    m_window->setPalette(background);
+    m_window->setAutoFillBackground(true);
+    m_window->setFont(QtFont(TFont{}));
     ApplyBorder();
 }
 
-TForm::~TForm()
+TForm::~TForm() = default;
+
+QWidget* TForm::ClientWidget() const
 {
-    if (m_modalLoop)
-        m_modalLoop->exit();
+    return m_window.get();
+}
+
+QDialog* TForm::Widget() const
+{
+    return m_window.get();
+}
+
+bool TForm::IsMainForm() const
+{
+    return Application && Application->MainForm() == this;
+}
+
+void TForm::SetCaption(std::string_view caption)
+{
+    m_window->setWindowTitle(ToQt(caption));
+}
+
+std::string TForm::Caption() const
+{
+    return m_window->windowTitle().toStdString();
 }
 
 void TForm::SetClientSize(int width, int height)
 {
-    m_outerSize = QSize();
+    m_outerSizePending = false;
     if (m_borderStyle == bsSingle)
-        setFixedSize(width, height);
+        m_window->setFixedSize(width, height);
     else
-        resize(width, height);
+        m_window->resize(width, height);
+}
+
+int TForm::ClientWidth() const
+{
+    return m_window->width();
+}
+
+int TForm::ClientHeight() const
+{
+    return m_window->height();
 }
 
 void TForm::SetSize(int width, int height)
 {
-    m_outerSize = QSize(width, height);
+    m_outerWidth = width;
+    m_outerHeight = height;
+    m_outerSizePending = true;
     ApplyOuterSize();
 }
 
 void TForm::ApplyOuterSize()
 {
-    if (!m_outerSize.isValid())
+    if (!m_outerSizePending)
         return;
     // The frame is the window manager's and is known only once a window has been
     // shown; until then the main form's frame is the best guess.
-    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    QMargins frame = m_window->windowHandle() ? m_window->windowHandle()->frameMargins() : QMargins();
     if (frame.isNull() && Application && Application->MainForm() && Application->MainForm() != this
-        && Application->MainForm()->windowHandle())
-        frame = Application->MainForm()->windowHandle()->frameMargins();
-    const QSize client(m_outerSize.width() - frame.left() - frame.right(),
-                       m_outerSize.height() - frame.top() - frame.bottom());
+        && Application->MainForm()->m_window->windowHandle())
+        frame = Application->MainForm()->m_window->windowHandle()->frameMargins();
+    const QSize client(m_outerWidth - frame.left() - frame.right(), m_outerHeight - frame.top() - frame.bottom());
     if (m_borderStyle == bsSingle)
-        setFixedSize(client);
+        m_window->setFixedSize(client);
     else
-        resize(client);
+        m_window->resize(client);
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style)
@@ -170,24 +320,24 @@ void TForm::ApplyBorder()
     }
     if (m_borderIcons & biHelp)
         flags |= Qt::WindowContextHelpButtonHint;
-    if (flags != windowFlags()) {
-        const bool visible = isVisible();
-        setWindowFlags(flags);
+    if (flags != m_window->windowFlags()) {
+        const bool visible = m_window->isVisible();
+        m_window->setWindowFlags(flags);
         if (visible)
-            show();
+            m_window->show();
     }
     if (m_borderStyle == bsSingle) {
-        setFixedSize(size());
+        m_window->setFixedSize(m_window->size());
     } else {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        m_window->setMinimumSize(0, 0);
+        m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
 }
 
 void TForm::SetPosition(TPosition position)
 {
     m_position = position;
-    if (m_position == poScreenCenter && isVisible())
+    if (m_position == poScreenCenter && m_window->isVisible())
         CenterOnScreen();
 }
 
@@ -197,92 +347,81 @@ void TForm::CenterOnScreen()
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize outer = frameGeometry().size();
+    const QSize outer = m_window->frameGeometry().size();
     // a window's position is that of its frame
-    move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    m_window->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
 }
 
 void TForm::SetCursor(TCursor cursor)
 {
+    if (cursor == m_cursor)
+        return;
     m_cursor = cursor;
-    if (cursor == crHourGlass)
-        setCursor(Qt::WaitCursor);
-    else
-        unsetCursor();
+    if (cursor == crHourGlass) {
+        m_window->setCursor(Qt::WaitCursor);
+    } else {
+        // Clicks and keys given while the form was busy were meant for controls that
+        // took no input; delivered now, they would start commands nobody asked for.
+        if (Application)
+            Application->DiscardPendingInput();
+        m_window->unsetCursor();
+    }
+    QAccessible::State busy;
+    busy.busy = true;
+    QAccessibleStateChangeEvent event(m_window.get(), busy);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TForm::SetFont(const TFont& font)
+{
+    m_window->setFont(QtFont(font));
+}
+
+void TForm::Show()
+{
+    m_window->show();
+}
+
+bool TForm::Visible() const
+{
+    return m_window->isVisible();
 }
 
 void TForm::ShowModal()
 {
-    if (m_modalLoop)
+    QPointer<TFormWindow> window = m_window.get();
+    if (window->isModal() && window->isVisible())
         return;
-    if (isVisible())
-        hide(); // modality takes effect when a window is shown
-    setWindowModality(Qt::ApplicationModal);
+    if (window->isVisible())
+        window->hide(); // modality takes effect when a window is shown
+    window->setWindowModality(Qt::ApplicationModal);
     // keeps the window manager from putting the main form above it
     if (TForm* owner = Application ? Application->MainForm() : nullptr; owner && owner != this) {
-        winId();
-        owner->winId();
-        windowHandle()->setTransientParent(owner->windowHandle());
+        window->winId();
+        owner->m_window->winId();
+        window->windowHandle()->setTransientParent(owner->m_window->windowHandle());
     }
-    QEventLoop loop;
-    m_modalLoop = &loop;
-    show();
-    if (isVisible())
-        loop.exec(QEventLoop::DialogExec);
-    m_modalLoop = nullptr;
-    hide();
-    setWindowModality(Qt::NonModal);
+    // the window that had the user's attention gets it back afterwards, with the
+    // control that had its focus, as the window system need not do it by itself
+    const QPointer<QWidget> previous = QApplication::activeWindow();
+    window->exec();
+    if (previous)
+        previous->activateWindow();
+    // the form, and this object with it, may have gone while it was shown
+    if (window)
+        window->setWindowModality(Qt::NonModal);
 }
 
-void TForm::keyPressEvent(QKeyEvent* event)
+void TForm::Close()
 {
-    // Return and keypad Enter click the default button wherever the focus is; a
-    // control that uses Enter itself never passes it on to here
-    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-                       && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (enter && m_defaultButton && m_defaultButton->isEnabled() && m_defaultButton->isVisible()) {
-        m_defaultButton->click();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void TForm::showEvent(QShowEvent* event)
-{
-    if (!event->spontaneous()) {
-        ApplyOuterSize();
-        if (m_position == poScreenCenter)
-            CenterOnScreen();
-        FocusFirstControl();
-    }
-    QWidget::showEvent(event);
-}
-
-void TForm::hideEvent(QHideEvent* event)
-{
-    if (!event->spontaneous() && m_modalLoop)
-        m_modalLoop->exit();
-    QWidget::hideEvent(event);
-}
-
-void TForm::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    if (Application && Application->MainForm() == this)
-        Application->Terminate();
-}
-
-TButton* TForm::DefaultButton() const
-{
-    return m_defaultButton;
+    m_window->close();
 }
 
 void TForm::DefaultButtonChanged(TButton* button, bool isDefault)
 {
     if (isDefault) {
         if (m_defaultButton && m_defaultButton != button)
-            m_defaultButton->setDefault(false);
+            m_defaultButton->Widget()->setDefault(false);
         m_defaultButton = button;
     } else if (m_defaultButton == button) {
         m_defaultButton = nullptr;
@@ -292,7 +431,7 @@ void TForm::DefaultButtonChanged(TButton* button, bool isDefault)
 void TForm::ArrangeTabOrder()
 {
     std::vector<QWidget*> chain;
-    CollectTabOrder(this, chain);
+    CollectTabOrder(m_window.get(), chain);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
@@ -300,10 +439,11 @@ void TForm::ArrangeTabOrder()
 void TForm::FocusFirstControl()
 {
     // as on activation: the first control in the tab order that can take the focus
-    if (focusWidget())
+    if (const QWidget* focus = m_window->focusWidget(); focus && focus->isEnabled())
         return;
-    for (QWidget* widget = nextInFocusChain(); widget && widget != this; widget = widget->nextInFocusChain()) {
-        if (widget->window() == this && widget->isEnabled() && widget->isVisibleTo(this)
+    for (QWidget* widget = m_window->nextInFocusChain(); widget && widget != m_window.get();
+         widget = widget->nextInFocusChain()) {
+        if (widget->window() == m_window.get() && widget->isEnabled() && widget->isVisibleTo(m_window.get())
             && (widget->focusPolicy() & Qt::TabFocus)) {
             widget->setFocus(Qt::ActiveWindowFocusReason);
             return;
@@ -324,24 +464,27 @@ void TForm::FocusFirstControl()
 #endif
 
 #if defined(VCL_LEAK_CHECKED)
-// The leak checker's standing exceptions for a program on this layer. libdbus, through
-// which the toolkit looks for the desktop's accessibility and portal services, loses a
-// read buffer when no message bus answers (as on a bare X server); that loss is the
-// library's, and ours would still be reported.
+// The leak checker's standing exceptions for a program on this layer, losses of the
+// libraries' own, while ours would still be reported. libdbus, through which the toolkit
+// looks for the desktop's accessibility and portal services, loses a read buffer when no
+// message bus answers (as on a bare X server). fontconfig loses a few hundred bytes of
+// the configuration it parses once per process; a program that ends by exit() rather
+// than by returning from main shows them.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
 }
 #endif
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
-    : m_toolkit(argc, argv)
+    : m_toolkit(std::make_unique<QApplication>(argc, argv))
 {
     Application = this;
     // the main form's closing ends the program, whatever other windows are open
     QApplication::setQuitOnLastWindowClosed(false);
+    QAccessible::installFactory(AccessibleFor);
 }
 
 TApplication::~TApplication()
@@ -353,6 +496,7 @@ TApplication::~TApplication()
         owned.Forget();
     }
     m_mainForm = nullptr;
+    QAccessible::removeFactory(AccessibleFor);
     if (Application == this)
         Application = nullptr;
 }
@@ -362,23 +506,28 @@ void TApplication::Initialize()
     QApplication::setStyle(new TStyle);
 }
 
-void TApplication::SetTitle(const QString& title)
+void TApplication::SetTitle(std::string_view title)
 {
     m_title = title;
     // The task-bar entry's name is the main window's icon name. The display name is
     // left unset: Qt would append it to every window caption.
     if (m_mainForm)
-        m_mainForm->setWindowIconText(title);
+        m_mainForm->Widget()->setWindowIconText(ToQt(title));
 }
 
-void TApplication::SetIcon(const QString& fileName)
+void TApplication::SetVersion(std::string_view version)
 {
-    QApplication::setWindowIcon(QIcon(fileName));
+    QCoreApplication::setApplicationVersion(ToQt(version));
 }
 
-void TApplication::SetDesktopEntry(const QString& name)
+void TApplication::SetIcon(std::string_view fileName)
 {
-    QGuiApplication::setDesktopFileName(name);
+    QApplication::setWindowIcon(QIcon(ToQt(fileName)));
+}
+
+void TApplication::SetDesktopEntry(std::string_view name)
+{
+    QGuiApplication::setDesktopFileName(ToQt(name));
 }
 
 void TApplication::Adopt(TForm* form, std::function<void()> forget)
@@ -386,7 +535,7 @@ void TApplication::Adopt(TForm* form, std::function<void()> forget)
     m_forms.push_back({std::unique_ptr<TForm>(form), std::move(forget)});
     if (!m_mainForm) {
         m_mainForm = form;
-        form->setWindowIconText(m_title);
+        form->Widget()->setWindowIconText(ToQt(m_title));
     }
 }
 
@@ -401,16 +550,23 @@ int TApplication::Run()
 void TApplication::DiscardPendingInput()
 {
     TInputSwallower swallower;
-    m_toolkit.installEventFilter(&swallower);
+    m_toolkit->installEventFilter(&swallower);
     // a round trip to the window system: whatever it had queued for the program
     // arrives and is delivered, to the filter, before this returns; mouse moves,
     // paints and the window manager's requests pass as usual
     QGuiApplication::sync();
-    m_toolkit.removeEventFilter(&swallower);
+    m_toolkit->removeEventFilter(&swallower);
 }
 
 void TApplication::Terminate()
 {
     m_terminated = true;
     QCoreApplication::quit();
+}
+
+std::string DecimalSeparator()
+{
+    // the default locale is the user's unless the program sets another, which it
+    // never does; Qt knows every region's conventions, installed on the system or not
+    return QLocale().decimalPoint().toStdString();
 }

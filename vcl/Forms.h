@@ -2,19 +2,17 @@
 // cursor, default button and modal display, and the program's start and message loop.
 #pragma once
 
+#include "vcl/Controls.h"
 #include "vcl/Fonts.h"
-
-#include <QApplication>
-#include <QPointer>
-#include <QString>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
-class QEventLoop;
-class TButton;
+class QApplication;
+class QDialog;
 
 enum TFormBorderStyle { bsSingle, bsSizeable };
 
@@ -25,21 +23,27 @@ enum TPosition { poDesigned, poScreenCenter };
 
 enum TCursor { crDefault, crHourGlass };
 
+class TFormWindow;
+
 // A top-level window: caption, client or outer size, border style and icons,
 // position, cursor, font, the default button that Enter clicks, modal display and Close.
-class TForm : public QWidget {
-    Q_OBJECT
+// The hourglass cursor is the form's busy state: assistive technology hears that the
+// window is busy, and input given meanwhile is dropped when the cursor comes back.
+class TForm : public TWinControl {
 public:
     TForm();
-    ~TForm() override;
+    virtual ~TForm();
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
 
-    void SetCaption(const QString& caption) { setWindowTitle(caption); }
-    QString Caption() const { return windowTitle(); }
+    void SetCaption(std::string_view caption);
+    std::string Caption() const;
 
     void SetClientSize(int width, int height);
-    int ClientWidth() const { return width(); }
-    int ClientHeight() const { return height(); }
-    // The outer size, frame and title bar included.
+    int ClientWidth() const;
+    int ClientHeight() const;
+    // The outer size, frame and title bar included, that the form first shows with;
+    // the user's resizing then holds from one showing to the next.
     void SetSize(int width, int height);
 
     // Single: fixed size. Sizeable: the user may resize it.
@@ -54,29 +58,29 @@ public:
     void SetPosition(TPosition position);
     TPosition Position() const { return m_position; }
 
-    // The mouse cursor over the whole form.
+    // The mouse cursor over the whole form; crHourGlass marks it busy.
     void SetCursor(TCursor cursor);
     TCursor Cursor() const { return m_cursor; }
 
-    void SetFont(const TFont& font) { setFont(QtFont(font)); }
+    void SetFont(const TFont& font);
 
-    void Show() { show(); }
+    void Show();
+    bool Visible() const;
     // Shows the form and blocks every other form's input until it is closed; returns
-    // once it is hidden again.
+    // once it is hidden again, or at once if the form goes away meanwhile.
     void ShowModal();
     // Hides the form and ends its modal display; closing the main form ends the program.
-    void Close() { close(); }
+    void Close();
 
-    TButton* DefaultButton() const;
+    TButton* DefaultButton() const { return m_defaultButton; }
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    QWidget* ClientWidget() const override;
+    // The Qt window behind the form, for tests.
+    QDialog* Widget() const;
 
 private:
     friend class TButton;
+    friend class TFormWindow;
     friend void SetControlTabOrder(QWidget* control, int order);
 
     void DefaultButtonChanged(TButton* button, bool isDefault);
@@ -85,14 +89,16 @@ private:
     void ApplyOuterSize();
     void CenterOnScreen();
     void FocusFirstControl();
+    bool IsMainForm() const;
 
+    std::unique_ptr<TFormWindow> m_window;
     TFormBorderStyle m_borderStyle = bsSizeable;
     TBorderIcons m_borderIcons = biSystemMenu | biMinimize | biMaximize;
     TPosition m_position = poDesigned;
     TCursor m_cursor = crDefault;
-    QSize m_outerSize; // valid while an outer size is asked for
-    QPointer<TButton> m_defaultButton;
-    QEventLoop* m_modalLoop = nullptr;
+    bool m_outerSizePending = false; // SetSize asked for an outer size not yet applied
+    int m_outerWidth = 0, m_outerHeight = 0;
+    TButton* m_defaultButton = nullptr;
 };
 
 // The program: initialises the toolkit, holds the title, creates the forms (the first
@@ -105,18 +111,21 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // Gives every form the same look: the platform style with access keys always underlined.
+    // Gives every form the same look: the platform style with access keys always
+    // underlined; and lets assistive technology tell windows from dialogs and hear busy forms.
     void Initialize();
 
     // The name of the program's task-bar entry (not the caption of any window).
-    void SetTitle(const QString& title);
-    QString Title() const { return m_title; }
+    void SetTitle(std::string_view title);
+    std::string Title() const { return m_title; }
 
+    // The program's version, as the desktop and `--version` style queries see it.
+    void SetVersion(std::string_view version);
     // The icon of every window, from a file or a resource (":/...").
-    void SetIcon(const QString& fileName);
+    void SetIcon(std::string_view fileName);
     // The desktop entry (its file name without ".desktop") that stands for the
     // program on the desktop.
-    void SetDesktopEntry(const QString& name);
+    void SetDesktopEntry(std::string_view name);
 
     // Creates a form of class T, stores it in `form` (set back to null when the
     // application ends) and keeps it hidden until it is shown.
@@ -142,8 +151,8 @@ public:
 private:
     void Adopt(TForm* form, std::function<void()> forget);
 
-    QApplication m_toolkit;
-    QString m_title;
+    std::unique_ptr<QApplication> m_toolkit;
+    std::string m_title;
     TForm* m_mainForm = nullptr;
     bool m_terminated = false;
     struct OwnedForm {
@@ -155,3 +164,7 @@ private:
 
 // The one application object, while it exists.
 extern TApplication* Application;
+
+// The decimal separator of the user's regional settings (LC_ALL, LC_NUMERIC or LANG
+// on Unix, the regional options on Windows).
+std::string DecimalSeparator();

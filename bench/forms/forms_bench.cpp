@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 
 #include <chrono>
 #include <fstream>
@@ -37,11 +38,11 @@ protected:
 void ShowUntilPainted(TMainForm& form)
 {
     FirstPaint paint;
-    form.EffLabel5->installEventFilter(&paint);
+    form.EffLabel5->Widget()->installEventFilter(&paint);
     form.Show();
     while (!paint.Seen)
         QCoreApplication::processEvents();
-    form.EffLabel5->removeEventFilter(&paint);
+    form.EffLabel5->Widget()->removeEventFilter(&paint);
 }
 
 // Constructs a main window and shows it until painted; the destruction is not timed.

@@ -197,22 +197,31 @@ const Dialog Dialogs[] = {
 std::vector<QWidget*> ControlsOf(const TForm& form)
 {
     std::vector<QWidget*> controls;
-    for (QObject* child : form.children()) {
+    for (QObject* child : form.Widget()->children()) {
         if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
             controls.push_back(widget);
     }
     return controls;
 }
 
-bool IsOfKind(QWidget* widget, Kind kind)
+ControlKind KindOf(Kind kind)
 {
     switch (kind) {
     case Kind::Line:
-    case Kind::Sign: return dynamic_cast<TLabel*>(widget) != nullptr;
-    case Kind::Separator: return dynamic_cast<TBevel*>(widget) != nullptr;
-    case Kind::Button: return dynamic_cast<TButton*>(widget) != nullptr;
+    case Kind::Sign: return ControlKind::Label;
+    case Kind::Separator: return ControlKind::Bevel;
+    case Kind::Button: return ControlKind::Button;
     }
-    return false;
+    return ControlKind::Label;
+}
+
+std::string TextOf(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text().toStdString();
+    if (const auto* button = qobject_cast<const QPushButton*>(widget))
+        return button->text().toStdString();
+    return {};
 }
 
 // One dialog of the table, created and shown (not modally).
@@ -222,7 +231,7 @@ protected:
     {
         form = GetParam().create();
         form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
         controls = ControlsOf(*form);
         ASSERT_EQ(controls.size(), GetParam().controls.size());
     }
@@ -244,20 +253,20 @@ protected:
 TEST_P(InfoDialog, HasItsClassCaptionSizeAndBorder)
 {
     const Dialog& dialog = GetParam();
-    EXPECT_STREQ(form->metaObject()->className(), dialog.className);
-    EXPECT_EQ(form->Caption(), QString::fromUtf8(dialog.caption));
-    const Qt::WindowFlags flags = form->windowFlags();
+    const QDialog* window = form->Widget();
+    EXPECT_EQ(form->Caption(), dialog.caption);
+    const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     if (dialog.sizeable) {
         // stores no position: the "?" command centres it
-        EXPECT_EQ(form->frameGeometry().size(), dialog.size);
-        EXPECT_NE(form->minimumSize(), form->maximumSize());
+        EXPECT_EQ(window->frameGeometry().size(), dialog.size);
+        EXPECT_NE(window->minimumSize(), window->maximumSize());
         EXPECT_TRUE(flags.testFlag(Qt::WindowContextHelpButtonHint));
     } else {
-        EXPECT_EQ(form->size(), dialog.size);
-        EXPECT_EQ(form->minimumSize(), form->maximumSize());
+        EXPECT_EQ(window->size(), dialog.size);
+        EXPECT_EQ(window->minimumSize(), window->maximumSize());
         EXPECT_TRUE(IsCentredOnScreen(*form));
     }
 }
@@ -268,25 +277,25 @@ TEST_P(InfoDialog, EveryControlHasItsKindPlaceTextAndFontInCreationOrder)
         const Control& expected = GetParam().controls[i];
         QWidget* widget = controls[i];
         SCOPED_TRACE(expected.name);
-        ASSERT_TRUE(IsOfKind(widget, expected.kind));
+        ASSERT_TRUE(IsOfKind(widget, KindOf(expected.kind)));
         const QRect actual = widget->geometry();
         switch (expected.kind) {
         case Kind::Line: {
-            const auto* label = static_cast<TLabel*>(widget);
-            EXPECT_EQ(label->Caption().toStdString(), expected.text);
-            EXPECT_EQ(label->WordWrap(), expected.style == Style::Wrapped);
+            const auto* label = static_cast<QLabel*>(widget);
+            EXPECT_EQ(TextOf(label), expected.text);
+            EXPECT_EQ(label->wordWrap(), expected.style == Style::Wrapped);
             EXPECT_EQ(QFontInfo(label->font()).bold(), expected.style == Style::Bold);
             EXPECT_EQ(QFontInfo(label->font()).pixelSize(), 11);
             EXPECT_EQ(actual.topLeft(), expected.bounds.topLeft());
             EXPECT_EQ(actual.height(), expected.bounds.height()); // as many lines as laid out
-            if (label->WordWrap()) {
+            if (label->wordWrap()) {
                 EXPECT_EQ(actual.width(), expected.bounds.width());
             }
             break;
         }
         case Kind::Sign: {
-            const auto* label = static_cast<TLabel*>(widget);
-            EXPECT_EQ(label->Caption().toStdString(), expected.text);
+            const auto* label = static_cast<QLabel*>(widget);
+            EXPECT_EQ(TextOf(label), expected.text);
             EXPECT_EQ(QFontInfo(label->font()).bold(), expected.style == Style::Bold);
             EXPECT_EQ(actual.topLeft(), expected.bounds.topLeft());
             break;
@@ -295,9 +304,9 @@ TEST_P(InfoDialog, EveryControlHasItsKindPlaceTextAndFontInCreationOrder)
             EXPECT_EQ(actual, expected.bounds);
             break;
         case Kind::Button:
-            EXPECT_EQ(static_cast<TButton*>(widget)->Caption(), QString::fromUtf8(expected.text));
+            EXPECT_EQ(TextOf(widget), expected.text);
             EXPECT_EQ(actual, expected.bounds);
-            EXPECT_EQ(widget, form->CloseBtn);
+            EXPECT_EQ(widget, form->CloseBtn->Widget());
             break;
         }
     }
@@ -309,12 +318,12 @@ TEST_P(InfoDialog, NoTextIsClippedAndNoControlsOverlap)
         const Control& control = GetParam().controls[i];
         SCOPED_TRACE(control.name);
         const QRect bounds = controls[i]->geometry();
-        EXPECT_TRUE(form->rect().contains(bounds)) << "reaches " << bounds.right() << "," << bounds.bottom();
+        EXPECT_TRUE(form->Widget()->rect().contains(bounds)) << "reaches " << bounds.right() << "," << bounds.bottom();
         if (control.kind == Kind::Line) {
-            const auto* label = static_cast<TLabel*>(controls[i]);
+            const auto* label = static_cast<QLabel*>(controls[i]);
             const QRect text = QFontMetrics(label->font())
                                    .boundingRect(QRect(0, 0, bounds.width(), 1000),
-                                                 label->WordWrap() ? Qt::TextWordWrap : 0, label->Caption());
+                                                 label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
             EXPECT_LE(text.width(), bounds.width());
             EXPECT_LE(text.height(), bounds.height());
         }
@@ -343,24 +352,24 @@ bool HasInk(const QImage& picture, QRgb background, int left, int right, const Q
 
 TEST_P(InfoDialog, FormulaSignsSitInTheBlanksLeftForThemAndTouchNoLetter)
 {
-    std::vector<TLabel*> signs;
+    std::vector<QLabel*> signs;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (GetParam().controls[i].kind == Kind::Sign)
-            signs.push_back(static_cast<TLabel*>(controls[i]));
+            signs.push_back(static_cast<QLabel*>(controls[i]));
     }
-    for (TLabel* sign : signs)
+    for (QLabel* sign : signs)
         sign->hide();
-    const QImage withoutSigns = form->grab().toImage();
-    const QRgb background = form->palette().color(QPalette::Window).rgb();
+    const QImage withoutSigns = form->Widget()->grab().toImage();
+    const QRgb background = form->Widget()->palette().color(QPalette::Window).rgb();
 
-    std::vector<TLabel*> placed;
+    std::vector<QLabel*> placed;
     for (const Formula& formula : GetParam().formulas) {
         SCOPED_TRACE(formula.line);
-        const auto* line = static_cast<TLabel*>(Find(formula.line));
+        const auto* line = static_cast<QLabel*>(Find(formula.line));
         ASSERT_NE(line, nullptr);
         const QRect lineRect = line->geometry();
         const QFontMetrics metrics(line->font());
-        QString reading = line->Caption();
+        QString reading = line->text();
 
         // the blanks: runs of two or more spaces, each with the sign found in it
         struct Blank {
@@ -380,9 +389,9 @@ TEST_P(InfoDialog, FormulaSignsSitInTheBlanksLeftForThemAndTouchNoLetter)
             start = end;
         }
 
-        for (TLabel* sign : signs) {
+        for (QLabel* sign : signs) {
             sign->show();
-            const QImage withSign = form->grab().toImage();
+            const QImage withSign = form->Widget()->grab().toImage();
             sign->hide();
             QRect ink;
             bool coversText = false;
@@ -394,10 +403,10 @@ TEST_P(InfoDialog, FormulaSignsSitInTheBlanksLeftForThemAndTouchNoLetter)
                     }
                 }
             }
-            ASSERT_FALSE(ink.isEmpty()) << sign->Caption().toStdString() << " draws nothing";
+            ASSERT_FALSE(ink.isEmpty()) << sign->text().toStdString() << " draws nothing";
             if (!lineRect.contains(lineRect.left(), ink.center().y()))
                 continue; // a sign of another line
-            SCOPED_TRACE(sign->Caption().toStdString());
+            SCOPED_TRACE(sign->text().toStdString());
             placed.push_back(sign);
             EXPECT_GE(ink.top(), lineRect.top());
             EXPECT_LE(ink.bottom(), lineRect.bottom());
@@ -409,7 +418,7 @@ TEST_P(InfoDialog, FormulaSignsSitInTheBlanksLeftForThemAndTouchNoLetter)
             for (Blank& blank : blanks) {
                 if (ink.left() >= blank.left && ink.right() <= blank.right) {
                     EXPECT_TRUE(blank.sign.isEmpty()) << "two signs in one blank";
-                    blank.sign = sign->Caption();
+                    blank.sign = sign->text();
                     inBlank = true;
                 }
             }
@@ -421,6 +430,8 @@ TEST_P(InfoDialog, FormulaSignsSitInTheBlanksLeftForThemAndTouchNoLetter)
                 reading.replace(blank->start, blank->length, " " + blank->sign + " ");
         }
         EXPECT_EQ(reading.toStdString(), formula.reading);
+        // and a screen reader hears the line as it is drawn
+        EXPECT_EQ(line->accessibleName().toStdString(), formula.reading);
     }
     EXPECT_EQ(placed.size(), signs.size()) << "a sign off every formula line";
 }
@@ -448,16 +459,9 @@ const HelpButton HelpButtons[] = {
     {"btFuzzyHlp", &TMainForm::btFuzzyHlp, []() -> TInfoForm* { return fmFuzzy; }},
 };
 
-// Clicks `button` the way the window system delivers a click, so that modality applies.
-void ClickThroughTheWindowSystem(TButton* button)
-{
-    QTest::mouseClick(button->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      button->mapTo(button->window(), button->rect().center()));
-}
-
 // The main window, shown and idle before the first Start, and the five dialogs
 // created after it, as at start-up.
-class HelpCommand : public ::testing::TestWithParam<HelpButton> {
+class MainWindowWithDialogs : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -467,7 +471,7 @@ protected:
         Create(QuickForm);
         Create(fmFuzzy);
         form.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
     }
 
     void TearDown() override
@@ -491,12 +495,15 @@ protected:
     std::vector<std::unique_ptr<TInfoForm>> dialogs;
 };
 
+class HelpCommand : public MainWindowWithDialogs, public ::testing::WithParamInterface<HelpButton> {};
+
 TEST_P(HelpCommand, OpensItsDialogCentredAndModalUntilEnterClosesItAgainAndAgain)
 {
     TInfoForm* dialog = GetParam().dialog();
     TButton* help = form.*GetParam().button;
-    dialog->move(0, 0); // fmFuzzy stores no position: the command centres it
-    QSignalSpy startClicks(form.StartBtn, &TButton::clicked);
+    dialog->Widget()->move(0, 0); // fmFuzzy stores no position: the command centres it
+    QSignalSpy startClicks(form.StartBtn->Widget(), &QPushButton::clicked);
+    help->Widget()->setFocus(); // as Tab or a click leaves it
 
     for (int showing = 1; showing <= 2; ++showing) {
         SCOPED_TRACE(testing::Message() << "showing " << showing);
@@ -505,12 +512,12 @@ TEST_P(HelpCommand, OpensItsDialogCentredAndModalUntilEnterClosesItAgainAndAgain
         whileOpen.setSingleShot(true);
         QObject::connect(&whileOpen, &QTimer::timeout, [&] {
             opened = true;
-            EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+            EXPECT_EQ(QApplication::activeModalWidget(), dialog->Widget());
             EXPECT_TRUE(IsCentredOnScreen(*dialog));
             EXPECT_EQ(dialog->DefaultButton(), dialog->CloseBtn);
-            EXPECT_EQ(dialog->focusWidget(), dialog->CloseBtn);
+            EXPECT_EQ(dialog->Widget()->focusWidget(), dialog->CloseBtn->Widget());
             ClickThroughTheWindowSystem(form.StartBtn);
-            QTest::keyClick(dialog->CloseBtn, Qt::Key_Return);
+            QTest::keyClick(dialog->CloseBtn->Widget(), Qt::Key_Return);
             if (QWidget* stillOpen = QApplication::activeModalWidget()) {
                 ADD_FAILURE() << "Enter left a dialog open";
                 stillOpen->close();
@@ -519,9 +526,27 @@ TEST_P(HelpCommand, OpensItsDialogCentredAndModalUntilEnterClosesItAgainAndAgain
         whileOpen.start(0);
         help->Click(); // returns once the dialog is closed
         EXPECT_TRUE(opened);
-        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_FALSE(dialog->Visible());
+        // back where the user left it, so that Enter or Space opens it again
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == help->Widget(); }, 1000));
     }
     EXPECT_EQ(startClicks.count(), 0);
+}
+
+TEST_F(MainWindowWithDialogs, FuzzyDialogKeepsTheSizeTheUserGaveItFromOneShowingToTheNext)
+{
+    QSize shown[2];
+    for (QSize& size : shown) {
+        QTimer::singleShot(0, [&] {
+            QDialog* window = fmFuzzy->Widget();
+            size = window->frameGeometry().size();
+            window->resize(window->size() + QSize(40, 30)); // as the user drags its frame
+            fmFuzzy->CloseBtn->Click();
+        });
+        form.btFuzzyHlp->Click();
+    }
+    EXPECT_EQ(shown[0], QSize(385, 210)); // the stored outer size, the first time
+    EXPECT_EQ(shown[1], shown[0] + QSize(40, 30));
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, HelpCommand, testing::ValuesIn(HelpButtons),

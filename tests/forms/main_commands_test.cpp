@@ -2,12 +2,15 @@
 // busy state while a command runs, the input given meanwhile, and the Enter walk.
 #include "engine/engine.h"
 #include "forms/MainFrm.h"
-#include "tests/support/environment.h"
 #include "tests/support/value_lists.h"
+
+#include "form_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAccessible>
+#include <QLocale>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
@@ -55,42 +58,55 @@ std::uint32_t ThreeHundredMsTicks()
 // Notes the caption each label had when it was last painted.
 class PaintRecorder : public QObject {
 public:
-    void Watch(TLabel* label) { label->installEventFilter(this); }
-    QString LastPainted(TLabel* label) const
+    void Watch(TLabel* label) { label->Widget()->installEventFilter(this); }
+    std::string LastPainted(TLabel* label) const
     {
-        const auto found = painted.find(label);
-        return found == painted.end() ? QString("(not painted)") : found->second;
+        const auto found = painted.find(label->Widget());
+        return found == painted.end() ? "(not painted)" : found->second;
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint)
-            painted[watched] = static_cast<TLabel*>(watched)->Caption();
+            painted[watched] = static_cast<QLabel*>(watched)->text().toStdString();
         return false;
     }
 
 private:
-    std::map<const QObject*, QString> painted;
+    std::map<const QObject*, std::string> painted;
 };
 
 // Runs `check` once, when the first line is added to `list`.
 void AtFirstLine(TListBox* list, std::function<void()> check)
 {
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, [connection, check] {
-        QObject::disconnect(*connection);
-        check();
-    });
+    QObject::connect(list->Widget()->model(), &QAbstractItemModel::rowsInserted, list->Widget(),
+                     [check] { check(); }, Qt::SingleShotConnection);
 }
+
+// Makes `name` the user's regional settings while it lives.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const char* name) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
+    ~ScopedLocale() { QLocale::setDefault(m_before); }
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+private:
+    QLocale m_before;
+};
 
 // ---------------------------------------------------------------------------
 // The rows of the statistics table and what the window shows
+
+// What a procedure's exchange count is, whatever the list.
+enum class Exchanges { OnePerInversion, OnePerPosition, AtMostInversions };
 
 struct Row {
     const char* algorithm;
     TButton* TMainForm::*button;
     SortProcedure procedure;
+    Exchanges exchanges_;
     TLabel* TMainForm::*exchanges;
     TLabel* TMainForm::*time;
     TLabel* TMainForm::*efficiency;
@@ -100,19 +116,19 @@ struct Row {
 };
 
 const Row Rows[] = {
-    {"LinearSort", &TMainForm::LinBtn, LinearSort, &TMainForm::StatLabel1, &TMainForm::TimeLabel1,
+    {"LinearSort", &TMainForm::LinBtn, LinearSort, Exchanges::OnePerInversion, &TMainForm::StatLabel1, &TMainForm::TimeLabel1,
      &TMainForm::EffLabel1, "Liste wird mit LinearSort sortiert...", "S&ortierte Liste (LinearSort verwendet):",
      &TMainForm::RipBtn},
-    {"RippleSort", &TMainForm::RipBtn, RippleSort, &TMainForm::StatLabel2, &TMainForm::TimeLabel2,
+    {"RippleSort", &TMainForm::RipBtn, RippleSort, Exchanges::OnePerInversion, &TMainForm::StatLabel2, &TMainForm::TimeLabel2,
      &TMainForm::EffLabel2, "Liste wird mit RippleSort sortiert...", "S&ortierte Liste (RippleSort verwendet):",
      &TMainForm::BubBtn},
-    {"BubbleSort", &TMainForm::BubBtn, BubbleSort, &TMainForm::StatLabel3, &TMainForm::TimeLabel3,
+    {"BubbleSort", &TMainForm::BubBtn, BubbleSort, Exchanges::OnePerPosition, &TMainForm::StatLabel3, &TMainForm::TimeLabel3,
      &TMainForm::EffLabel3, "Liste wird mit BubbleSort sortiert...", "S&ortierte Liste (BubbleSort verwendet):",
      &TMainForm::QuiBtn},
-    {"QuickSort", &TMainForm::QuiBtn, QuickSort, &TMainForm::StatLabel4, &TMainForm::TimeLabel4,
+    {"QuickSort", &TMainForm::QuiBtn, QuickSort, Exchanges::AtMostInversions, &TMainForm::StatLabel4, &TMainForm::TimeLabel4,
      &TMainForm::EffLabel4, "Liste wird mit QuickSort sortiert...", "S&ortierte Liste (QuickSort verwendet):",
      &TMainForm::btFuzzy},
-    {"FuzzySort", &TMainForm::btFuzzy, FuzzySort, &TMainForm::StatLabel5, &TMainForm::TimeLabel5,
+    {"FuzzySort", &TMainForm::btFuzzy, FuzzySort, Exchanges::OnePerInversion, &TMainForm::StatLabel5, &TMainForm::TimeLabel5,
      &TMainForm::EffLabel5, "Liste wird mit FuzzySort sortiert...", "S&ortierte Liste (FuzzySort verwendet):",
      &TMainForm::StartBtn},
 };
@@ -127,12 +143,12 @@ const Row& RowOf(const char* algorithm)
 }
 
 // The three cells of a row: exchanges, time, efficiency.
-std::vector<QString> Cells(const TMainForm& form, const Row& row)
+std::vector<std::string> Cells(const TMainForm& form, const Row& row)
 {
     return {(form.*row.exchanges)->Caption(), (form.*row.time)->Caption(), (form.*row.efficiency)->Caption()};
 }
 
-const std::vector<QString> Unfilled = {"-", "-", "-"};
+const std::vector<std::string> Unfilled = {"-", "-", "-"};
 
 // Whether `list` shows `values` in order, one 24-character entry per value.
 testing::AssertionResult Shows(const TListBox* list, const TValueList& values)
@@ -140,9 +156,9 @@ testing::AssertionResult Shows(const TListBox* list, const TValueList& values)
     if (list->Items.Count() != static_cast<int>(ListSize))
         return testing::AssertionFailure() << list->Items.Count() << " entries";
     for (std::size_t k = 1; k <= ListSize; ++k) {
-        const QString entry = list->Items[static_cast<int>(k - 1)];
-        if (entry != QString::fromStdString(FormatListLine(values[k])) || entry.size() != 24)
-            return testing::AssertionFailure() << "entry " << k << " is \"" << entry.toStdString() << "\"";
+        const std::string entry = list->Items[static_cast<int>(k - 1)];
+        if (entry != FormatListLine(values[k]) || entry.size() != 24)
+            return testing::AssertionFailure() << "entry " << k << " is \"" << entry << "\"";
     }
     return testing::AssertionSuccess();
 }
@@ -160,7 +176,7 @@ protected:
     void SetUp() override
     {
         form.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
     }
 
     void TearDown() override
@@ -170,7 +186,10 @@ protected:
     }
 
     // Enter as the window system delivers it, to whichever control has the focus.
-    void PressEnter() { QTest::keyClick(form.windowHandle(), Qt::Key_Return); }
+    void PressEnter() { QTest::keyClick(form.Widget()->windowHandle(), Qt::Key_Return); }
+
+    // Whether assistive technology hears the window as busy.
+    bool HeardBusy() const { return QAccessible::queryAccessibleInterface(form.Widget())->state().busy; }
 
     std::vector<TButton*> AllButtons() const
     {
@@ -183,13 +202,14 @@ protected:
     void ExpectIdle(bool sorted)
     {
         for (TButton* button : AllButtons())
-            EXPECT_TRUE(button->Enabled()) << button->Caption().toStdString();
+            EXPECT_TRUE(button->Enabled()) << button->Caption();
         EXPECT_TRUE(form.ListBox1->Enabled());
         EXPECT_TRUE(form.List1Label->Enabled());
         EXPECT_EQ(form.ListBox2->Enabled(), sorted);
         EXPECT_EQ(form.List2Label->Enabled(), sorted);
         EXPECT_EQ(form.Cursor(), crDefault);
-        EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(form.Widget()->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_FALSE(HeardBusy());
     }
 
     // The busy state: nothing takes input, nothing is the default button, and the
@@ -197,15 +217,16 @@ protected:
     void ExpectBusy()
     {
         for (TButton* button : AllButtons()) {
-            EXPECT_FALSE(button->Enabled()) << button->Caption().toStdString();
-            EXPECT_FALSE(button->Default()) << button->Caption().toStdString();
+            EXPECT_FALSE(button->Enabled()) << button->Caption();
+            EXPECT_FALSE(button->Default()) << button->Caption();
         }
         EXPECT_EQ(form.DefaultButton(), nullptr);
         EXPECT_FALSE(form.ListBox1->Enabled());
         EXPECT_FALSE(form.ListBox2->Enabled());
         EXPECT_TRUE(form.List1Label->Enabled());
         EXPECT_EQ(form.Cursor(), crHourGlass);
-        EXPECT_EQ(form.cursor().shape(), Qt::WaitCursor);
+        EXPECT_EQ(form.Widget()->cursor().shape(), Qt::WaitCursor);
+        EXPECT_TRUE(HeardBusy());
     }
 
     // Start, with the sorts then working on an ascending list so that they are quick.
@@ -222,8 +243,8 @@ protected:
 
 TEST_F(MainCommands, EnterWalksFromStartThroughTheFiveSortsBackToStart)
 {
-    const QString beforeAnySort = form.List2Label->Caption();
-    std::map<const Row*, std::vector<QString>> filled;
+    const std::string beforeAnySort = form.List2Label->Caption();
+    std::map<const Row*, std::vector<std::string>> filled;
 
     PressEnter();
     const TValueList firstList = UnsortedList;
@@ -231,6 +252,7 @@ TEST_F(MainCommands, EnterWalksFromStartThroughTheFiveSortsBackToStart)
         SCOPED_TRACE("Start");
         ExpectIdle(false);
         EXPECT_EQ(form.DefaultButton(), form.LinBtn);
+        EXPECT_EQ(QApplication::focusWidget(), form.LinBtn->Widget());
         EXPECT_EQ(form.List1Label->Caption(), "&Unsortierte Liste:");
         EXPECT_EQ(form.List2Label->Caption(), beforeAnySort);
         EXPECT_TRUE(Shows(form.ListBox1, firstList));
@@ -243,27 +265,27 @@ TEST_F(MainCommands, EnterWalksFromStartThroughTheFiveSortsBackToStart)
         PressEnter();
         ExpectIdle(true);
         EXPECT_EQ(form.DefaultButton(), form.*row.next);
+        EXPECT_EQ(QApplication::focusWidget(), (form.*row.next)->Widget());
         EXPECT_EQ(form.List1Label->Caption(), "&Unsortierte Liste:");
         EXPECT_EQ(form.List2Label->Caption(), row.captionAfterSorting);
         EXPECT_TRUE(Shows(form.ListBox1, firstList));
         EXPECT_TRUE(Shows(form.ListBox2, Ascending()));
 
         // the row just filled holds the run's texts, which the later rows do not yet have
-        const std::vector<QString> cells = Cells(form, row);
-        EXPECT_EQ(cells[1].toStdString(), std::to_string(ElapsedMs));
-        EXPECT_EQ(cells[2].toStdString(), EfficiencyText());
+        const std::vector<std::string> cells = Cells(form, row);
+        EXPECT_EQ(cells[1], std::to_string(ElapsedMs));
+        EXPECT_EQ(cells[2], EfficiencyText(SwapCount, ElapsedMs, DecimalSeparator()));
         filled[&row] = cells;
         for (const Row& other : Rows)
             EXPECT_EQ(Cells(form, other), filled.count(&other) ? filled[&other] : Unfilled) << other.algorithm;
 
-        // exchanges as the engine counts them on this list: one per inverted pair for
-        // LinearSort, RippleSort and FuzzySort, one per position but the last for BubbleSort
-        const QString exchanges = cells[0];
-        EXPECT_EQ(exchanges.toStdString(), std::to_string(EngineExchanges(row.procedure)));
-        if (row.procedure == BubbleSort) {
-            EXPECT_EQ(exchanges, "9999");
-        } else if (row.procedure != QuickSort) {
-            EXPECT_EQ(exchanges.toStdString(), std::to_string(inversions));
+        // exchanges as the engine counts them on this list
+        const std::string exchanges = cells[0];
+        EXPECT_EQ(exchanges, std::to_string(EngineExchanges(row.procedure)));
+        switch (row.exchanges_) {
+        case Exchanges::OnePerInversion: EXPECT_EQ(exchanges, std::to_string(inversions)); break;
+        case Exchanges::OnePerPosition: EXPECT_EQ(exchanges, std::to_string(ListSize - 1)); break;
+        case Exchanges::AtMostInversions: EXPECT_LE(std::stoull(exchanges), inversions); break;
         }
     }
 
@@ -271,6 +293,7 @@ TEST_F(MainCommands, EnterWalksFromStartThroughTheFiveSortsBackToStart)
     SCOPED_TRACE("Start again");
     ExpectIdle(false);
     EXPECT_EQ(form.DefaultButton(), form.LinBtn);
+    EXPECT_EQ(QApplication::focusWidget(), form.LinBtn->Widget());
     EXPECT_EQ(form.List2Label->Caption(), "S&ortierte Liste (FuzzySort verwendet):");
     EXPECT_FALSE(std::equal(firstList.begin(), firstList.end(), UnsortedList.begin()));
     EXPECT_TRUE(Shows(form.ListBox1, UnsortedList));
@@ -312,7 +335,8 @@ TEST_F(MainCommands, EachSortIsBusyWhileItRunsWithItsCaptionAndRowPaintedAtOnce)
             EXPECT_EQ(paints.LastPainted(form.List2Label), "Sortierte Liste wird erstellt...");
             // the run's texts are in place, to be painted with the rest at the end
             EXPECT_EQ(Cells(form, row)[1], "7");
-            EXPECT_EQ(Cells(form, row)[0], row.procedure == BubbleSort ? "9999" : "0");
+            // on an ascending list only a procedure that exchanges at every position exchanges at all
+            EXPECT_EQ(Cells(form, row)[0], row.exchanges_ == Exchanges::OnePerPosition ? "9999" : "0");
         });
 
         (form.*row.button)->Click();
@@ -359,8 +383,8 @@ TEST_F(MainCommands, RowsStayFilledOnTheSameListAndASecondRunCountsTheSame)
     form.StartBtn->Click();
     form.BubBtn->Click();
     form.QuiBtn->Click();
-    const std::vector<QString> bubble = Cells(form, RowOf("BubbleSort"));
-    const QString quick = Cells(form, RowOf("QuickSort"))[0];
+    const std::vector<std::string> bubble = Cells(form, RowOf("BubbleSort"));
+    const std::string quick = Cells(form, RowOf("QuickSort"))[0];
 
     // out of the walk's order, and the same sort again: a fresh copy of the same list
     form.QuiBtn->Click();
@@ -384,13 +408,13 @@ TEST_F(MainCommands, TheRowShowsTheMeasuredTimeAndFehlerWhenTheRunTookNoMillisec
         // 9999 exchanges in 300 ms, written with the German decimal comma
         {"300 ms", ThreeHundredMsTicks, "300", "33,33"},
     };
-    const ScopedEnvironment german("LC_ALL", "de_DE.UTF-8");
+    const ScopedLocale german("de_DE");
     StartOnAscendingList();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetTickSource(c.ticks);
         form.BubBtn->Click();
-        EXPECT_EQ(Cells(form, RowOf("BubbleSort")), (std::vector<QString>{"9999", c.time, c.efficiency}));
+        EXPECT_EQ(Cells(form, RowOf("BubbleSort")), (std::vector<std::string>{"9999", c.time, c.efficiency}));
     }
 }
 
@@ -398,17 +422,19 @@ TEST_F(MainCommands, ClicksAndKeysGivenDuringACommandAreDiscarded)
 {
     // what an impatient user does during a sort: Enter, which would click the next
     // default button, and a click on Start, both queued until the command ends
-    QWindow* window = form.windowHandle();
+    QWidget* client = form.Widget();
+    QWindow* window = client->windowHandle();
     const auto giveEnter = [window] {
         for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
             QCoreApplication::postEvent(window, new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier, "\r"));
     };
-    const auto clickStart = [this, window] {
-        const QPointF start = form.StartBtn->mapTo(&form, form.StartBtn->rect().center());
-        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, start, form.mapToGlobal(start),
-                                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, start, form.mapToGlobal(start),
-                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    const auto clickStart = [this, client, window] {
+        const QPointF start = form.StartBtn->Widget()->geometry().center();
+        const QPointF global = client->mapToGlobal(start);
+        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, start, global, Qt::LeftButton,
+                                                            Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, start, global, Qt::LeftButton,
+                                                            Qt::NoButton, Qt::NoModifier));
     };
     SetTickSource(ObservingTicks);
     StartOnAscendingList();

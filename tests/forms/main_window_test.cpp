@@ -22,15 +22,15 @@ namespace {
 // stored left or right edge.
 enum class Sizing { Stored, FromLeft, FromRight };
 
-enum class Kind { Label, Button, ListBox, GroupBox };
+using Kind = ControlKind;
 
 struct Control {
     std::string name;
-    QWidget* widget;
+    TControl* control;
     Kind kind;
-    QWidget* parent;
+    TWinControl* parent;
     QRect stored;
-    QString text;
+    std::string text;
     bool enabled;
     Sizing sizing;
 };
@@ -38,7 +38,7 @@ struct Control {
 // The window's layout table, then the statistics table inside GroupBox1.
 std::vector<Control> Layout(const TMainForm& f)
 {
-    QWidget* window = const_cast<TMainForm*>(&f);
+    TWinControl* window = const_cast<TMainForm*>(&f);
     std::vector<Control> controls = {
         {"Label2", f.Label2, Kind::Label, window, {8, 8, 519, 26},
          "Durch Klicken auf \"Start\" wird eine Liste mit 10000 eindeutigen ganzen Zahlen zufälliger Größe erstellt, "
@@ -66,7 +66,7 @@ std::vector<Control> Layout(const TMainForm& f)
         {"ExitBtn", f.ExitBtn, Kind::Button, window, {232, 288, 113, 25}, "B&eenden", true, Sizing::Stored},
         {"GroupBox1", f.GroupBox1, Kind::GroupBox, window, {8, 320, 561, 129}, "", true, Sizing::Stored},
     };
-    QWidget* table = f.GroupBox1;
+    TWinControl* table = f.GroupBox1;
     const auto cell = [&](const char* name, TLabel* label, QRect stored, const char* text, Sizing sizing) {
         controls.push_back({name, label, Kind::Label, table, stored, text, true, sizing});
     };
@@ -102,26 +102,16 @@ std::vector<Control> Layout(const TMainForm& f)
     return controls;
 }
 
-QString TextOf(const Control& control)
+std::string TextOf(const Control& control)
 {
     switch (control.kind) {
-    case Kind::Label: return static_cast<TLabel*>(control.widget)->Caption();
-    case Kind::Button: return static_cast<TButton*>(control.widget)->Caption();
-    case Kind::ListBox: return static_cast<TListBox*>(control.widget)->Items.Count() == 0 ? "" : "(items)";
-    case Kind::GroupBox: return static_cast<TGroupBox*>(control.widget)->title();
+    case Kind::Label: return static_cast<TLabel*>(control.control)->Caption();
+    case Kind::Button: return static_cast<TButton*>(control.control)->Caption();
+    case Kind::ListBox: return static_cast<TListBox*>(control.control)->Items.Count() == 0 ? "" : "(items)";
+    case Kind::GroupBox: return static_cast<TGroupBox*>(control.control)->Widget()->title().toStdString();
+    default: return {};
     }
     return {};
-}
-
-bool IsOfKind(QWidget* widget, Kind kind)
-{
-    switch (kind) {
-    case Kind::Label: return dynamic_cast<TLabel*>(widget) != nullptr;
-    case Kind::Button: return dynamic_cast<TButton*>(widget) != nullptr;
-    case Kind::ListBox: return dynamic_cast<TListBox*>(widget) != nullptr;
-    case Kind::GroupBox: return dynamic_cast<TGroupBox*>(widget) != nullptr;
-    }
-    return false;
 }
 
 // The main window, shown and active, as right after start-up.
@@ -130,7 +120,7 @@ protected:
     void SetUp() override
     {
         form.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
     }
 
     // Presses Tab `count` times and returns the names of the controls that took the focus.
@@ -141,7 +131,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             const auto focused = std::find_if(layout.begin(), layout.end(), [](const Control& control) {
-                return control.widget == QApplication::focusWidget();
+                return control.control->Widget() == QApplication::focusWidget();
             });
             visited.push_back(focused == layout.end() ? "(none)" : focused->name);
         }
@@ -155,13 +145,13 @@ TEST_F(MainWindow, EveryControlHasItsKindPlaceTextAndInitialState)
 {
     for (const Control& control : Layout(form)) {
         SCOPED_TRACE(control.name);
-        ASSERT_NE(control.widget, nullptr);
-        EXPECT_TRUE(IsOfKind(control.widget, control.kind));
-        EXPECT_EQ(control.widget->parentWidget(), control.parent);
+        ASSERT_NE(control.control, nullptr);
+        EXPECT_TRUE(IsOfKind(control.control->Widget(), control.kind));
+        EXPECT_EQ(control.control->Widget()->parentWidget(), control.parent->ClientWidget());
         EXPECT_EQ(TextOf(control), control.text);
-        EXPECT_EQ(control.widget->isEnabled(), control.enabled);
+        EXPECT_EQ(control.control->Enabled(), control.enabled);
 
-        const QRect actual = control.widget->geometry();
+        const QRect actual = control.control->Widget()->geometry();
         switch (control.sizing) {
         case Sizing::Stored:
             EXPECT_EQ(actual, control.stored);
@@ -185,20 +175,20 @@ TEST_F(MainWindow, NoTextIsClippedAndNoControlsOverlap)
     const std::vector<Control> layout = Layout(form);
     for (const Control& control : layout) {
         SCOPED_TRACE(control.name);
-        const QRect bounds = control.widget->geometry();
-        EXPECT_TRUE(control.parent->rect().contains(bounds));
+        const QRect bounds = control.control->Widget()->geometry();
+        EXPECT_TRUE(control.parent->ClientWidget()->rect().contains(bounds));
         if (control.kind == Kind::Label) {
-            const auto* label = static_cast<TLabel*>(control.widget);
+            const auto* label = static_cast<TLabel*>(control.control);
             const int wrap = label->WordWrap() ? Qt::TextWordWrap : 0;
-            const QRect text = QFontMetrics(label->font())
+            const QRect text = QFontMetrics(label->Widget()->font())
                                    .boundingRect(QRect(0, 0, bounds.width(), 1000), wrap | Qt::TextShowMnemonic,
-                                                 label->Caption());
+                                                 QString::fromStdString(label->Caption()));
             EXPECT_LE(text.width(), bounds.width());
             EXPECT_LE(text.height(), bounds.height());
         }
         for (const Control& other : layout) {
             if (&other != &control && other.parent == control.parent) {
-                EXPECT_FALSE(bounds.intersects(other.widget->geometry())) << "overlaps " << other.name;
+                EXPECT_FALSE(bounds.intersects(other.control->Widget()->geometry())) << "overlaps " << other.name;
             }
         }
     }
@@ -207,7 +197,7 @@ TEST_F(MainWindow, NoTextIsClippedAndNoControlsOverlap)
 TEST_F(MainWindow, ListsUseAFixedPitchFontInLinesOfFifteenPixels)
 {
     for (TListBox* list : {form.ListBox1, form.ListBox2}) {
-        const QFontInfo font(list->font());
+        const QFontInfo font(list->Widget()->font());
         EXPECT_TRUE(font.fixedPitch()) << font.family().toStdString();
         EXPECT_EQ(font.pixelSize(), 12);
         EXPECT_EQ(list->ItemHeight(), 15);
@@ -219,22 +209,23 @@ TEST_F(MainWindow, OnlyTheTableHeadersAreBold)
     for (const Control& control : Layout(form)) {
         SCOPED_TRACE(control.name);
         const bool header = control.parent == form.GroupBox1 && control.stored.top() == 16;
-        EXPECT_EQ(QFontInfo(control.widget->font()).bold(), header);
+        EXPECT_EQ(QFontInfo(control.control->Widget()->font()).bold(), header);
     }
 }
 
 TEST_F(MainWindow, OpensCentredWithFixedSizeCaptionAndStartAsFocusedDefaultButton)
 {
     EXPECT_EQ(form.Caption(), "Test der Effizienz von Sortieralgorithmen");
-    EXPECT_EQ(form.size(), QSize(577, 457));
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
-    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    const QDialog* window = form.Widget();
+    EXPECT_EQ(window->size(), QSize(577, 457));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(IsCentredOnScreen(form));
-    EXPECT_EQ(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
+    EXPECT_EQ(window->palette().color(QPalette::Window), window->palette().color(QPalette::Button));
     EXPECT_EQ(form.DefaultButton(), form.StartBtn);
-    EXPECT_EQ(QApplication::focusWidget(), form.StartBtn);
+    EXPECT_EQ(QApplication::focusWidget(), form.StartBtn->Widget());
 }
 
 TEST_F(MainWindow, EnterRightAfterStartUpClicksStart)
@@ -242,7 +233,7 @@ TEST_F(MainWindow, EnterRightAfterStartUpClicksStart)
     const std::vector<TButton*> buttons = {form.StartBtn, form.LinHelpBtn, form.ExitBtn};
     std::vector<std::unique_ptr<QSignalSpy>> clicks;
     for (TButton* button : buttons)
-        clicks.push_back(std::make_unique<QSignalSpy>(button, &TButton::clicked));
+        clicks.push_back(std::make_unique<QSignalSpy>(button->Widget(), &QPushButton::clicked));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
@@ -258,7 +249,7 @@ TEST_F(MainWindow, TabVisitsTheEnabledControlsInTabOrder)
 
     // once everything is enabled the lists and sort buttons join in, GroupBox1 never does
     for (const Control& control : Layout(form))
-        control.widget->setEnabled(true);
+        control.control->SetEnabled(true);
     EXPECT_EQ(TabThrough(15),
               (std::vector<std::string>{"LinBtn", "LinHelpBtn", "RipBtn", "RipHelpBtn", "BubBtn", "BubHelpBtn",
                                         "QuiBtn", "QuiHelpBtn", "btFuzzy", "btFuzzyHlp", "ExitBtn", "ListBox2",
@@ -268,15 +259,15 @@ TEST_F(MainWindow, TabVisitsTheEnabledControlsInTabOrder)
 TEST_F(MainWindow, ListCaptionAccessKeysFocusTheirListsOnceBothAreEnabled)
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget(), form.StartBtn);
+    EXPECT_EQ(QApplication::focusWidget(), form.StartBtn->Widget());
 
     // as a finished Start and a finished sort leave them
-    for (QWidget* widget : std::initializer_list<QWidget*>{form.List1Label, form.ListBox1, form.List2Label, form.ListBox2})
-        widget->setEnabled(true);
+    for (TControl* control : std::initializer_list<TControl*>{form.List1Label, form.ListBox1, form.List2Label, form.ListBox2})
+        control->SetEnabled(true);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget(), form.ListBox1);
+    EXPECT_EQ(QApplication::focusWidget(), form.ListBox1->Widget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget(), form.ListBox2);
+    EXPECT_EQ(QApplication::focusWidget(), form.ListBox2->Widget());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The release files: icons, desktop entry, metainfo, Windows version record, install and package.
+// The release files: icons, desktop entry, metainfo, manual pages, Windows version record, install
+// and package.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -57,7 +58,13 @@ const std::array InstalledFiles = {
     u"share/metainfo/io.github.sortdemo.SortDemo.metainfo.xml"_s,
     u"share/icons/hicolor/scalable/apps/io.github.sortdemo.SortDemo.svg"_s,
     u"share/icons/hicolor/32x32/apps/io.github.sortdemo.SortDemo.png"_s,
+    u"share/man/man1/sortdemo.1.gz"_s,
+    u"share/doc/sortdemo/copyright"_s,
+    u"share/doc/sortdemo/changelog.gz"_s,
 };
+
+// made with help2man, which a build may lack
+const QString SortbenchManualPage = u"share/man/man1/sortbench.1.gz"_s;
 
 struct ToolRun {
     bool started = false;
@@ -112,6 +119,16 @@ void ExpectEveryInstalledFileUnder(const QString& prefix)
         EXPECT_TRUE(QFileInfo::exists(prefix + QChar(u'/') + file)) << file.toStdString();
     EXPECT_TRUE(QFileInfo(prefix + u"/bin/sortdemo"_s).isExecutable());
     EXPECT_TRUE(QFileInfo(prefix + u"/bin/sortbench"_s).isExecutable());
+    if (SORTBENCH_MANUAL_PAGE) {
+        EXPECT_TRUE(QFileInfo::exists(prefix + QChar(u'/') + SortbenchManualPage))
+            << SortbenchManualPage.toStdString();
+    }
+}
+
+QString ReadText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 bool Installed(const QString& tool)
@@ -269,6 +286,24 @@ TEST(WindowsVersionRecord, CompilesWithCrossResourceCompiler)
     EXPECT_TRUE(record.contains(u"RT_GROUP_ICON"_s)) << "the executable's icon is missing";
 }
 
+TEST(ManualPages, RenderAt80ColumnsWithoutWarnings)
+{
+    if (!Installed(u"man"_s))
+        GTEST_SKIP() << "man is not installed";
+    QStringList pages = {u"sortdemo.1.gz"_s};
+    if (SORTBENCH_MANUAL_PAGE)
+        pages << u"sortbench.1.gz"_s;
+    for (const QString& page : pages) {
+        const QString path = BinaryDir + u"/packaging/man/"_s + page;
+        ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+        // groff's complaints only: lines it cannot break or adjust, unknown macros, bad escapes
+        const ToolRun run = RunTool(u"sh"_s, {u"-c"_s, u"MANWIDTH=80 man --warnings -l \"$1\" 2>&1 >/dev/null"_s,
+                                              u"sh"_s, path});
+        EXPECT_EQ(run.exitCode, 0) << page.toStdString();
+        EXPECT_TRUE(run.output.isEmpty()) << page.toStdString() << ": " << run.output.toStdString();
+    }
+}
+
 TEST(Install, PutsEveryFileInItsStandardPlace)
 {
     if (!PROGRAMS_BUILT)
@@ -281,48 +316,102 @@ TEST(Install, PutsEveryFileInItsStandardPlace)
     ExpectEveryInstalledFileUnder(prefix.path());
 }
 
-TEST(Package, HoldsEveryFileAndNamesTheQtRuntime)
-{
-    if (!PROGRAMS_BUILT)
-        GTEST_SKIP() << "sortdemo and sortbench are not part of this build";
-    if (SANITIZED_BUILD)
-        GTEST_SKIP() << "packages are made from release builds";
-    if (!Installed(u"dpkg-deb"_s))
-        GTEST_SKIP() << "dpkg-deb is not installed";
-    // a scratch output folder of its own, so a package made by `make package` stays untouched
-    QTemporaryDir scratch;
-    ASSERT_TRUE(scratch.isValid());
-    const QString config = BinaryDir + u"/CPackConfig.cmake"_s;
-    ToolRun run =
-        RunTool(QStringLiteral(CPACK_COMMAND), {u"--config"_s, config, u"-B"_s, scratch.path()}, BinaryDir);
-    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
-    const QStringList packages = QDir(scratch.path()).entryList({u"*.deb"_s}, QDir::Files);
-    ASSERT_EQ(packages.size(), 1) << run.output.toStdString();
-    const QString package = scratch.filePath(packages.first());
+// The release package, made in a scratch folder of its own so that a package made by
+// `make package` stays untouched, and unpacked beside it.
+class Package : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!PROGRAMS_BUILT)
+            GTEST_SKIP() << "sortdemo and sortbench are not part of this build";
+        if (SANITIZED_BUILD)
+            GTEST_SKIP() << "packages are made from release builds";
+        if (!Installed(u"dpkg-deb"_s))
+            GTEST_SKIP() << "dpkg-deb is not installed";
+        ASSERT_TRUE(m_scratch.isValid());
+        const QString config = BinaryDir + u"/CPackConfig.cmake"_s;
+        ToolRun run = RunTool(QStringLiteral(CPACK_COMMAND), {u"--config"_s, config, u"-B"_s, m_scratch.path()},
+                              BinaryDir);
+        ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+        const QStringList packages = QDir(m_scratch.path()).entryList({u"*.deb"_s}, QDir::Files);
+        ASSERT_EQ(packages.size(), 1) << run.output.toStdString();
+        m_package = m_scratch.filePath(packages.first());
 
-    const QString root = scratch.filePath(u"root"_s);
-    run = RunTool(u"dpkg-deb"_s, {u"-x"_s, package, root});
-    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
-    ExpectEveryInstalledFileUnder(root + u"/usr"_s);
+        m_root = m_scratch.filePath(u"root"_s);
+        run = RunTool(u"dpkg-deb"_s, {u"-x"_s, m_package, m_root});
+        ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    }
+
+    QString Field(const QString& name) const
+    {
+        return RunTool(u"dpkg-deb"_s, {u"-f"_s, m_package, name}).output.trimmed();
+    }
+
+    QTemporaryDir m_scratch;
+    QString m_package; // the .deb file
+    QString m_root;    // its files, unpacked
+};
+
+TEST_F(Package, HoldsEveryFileAndNamesTheQtRuntime)
+{
+    ExpectEveryInstalledFileUnder(m_root + u"/usr"_s);
 
     if (Installed(u"desktop-file-validate"_s)) {
-        const QString entry = root + u"/usr/share/applications/"_s + AppId + u".desktop"_s;
-        run = RunTool(u"desktop-file-validate"_s, {entry});
+        const QString entry = m_root + u"/usr/share/applications/"_s + AppId + u".desktop"_s;
+        const ToolRun run = RunTool(u"desktop-file-validate"_s, {entry});
         EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     }
 
-    run = RunTool(u"dpkg-deb"_s, {u"-f"_s, package, u"Version"_s});
-    EXPECT_EQ(run.output.trimmed(), ProjectVersion);
+    EXPECT_EQ(Field(u"Version"_s), ProjectVersion);
 
-    run = RunTool(u"dpkg-deb"_s, {u"-f"_s, package, u"Depends"_s});
-    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    const QString dependsField = Field(u"Depends"_s);
     QStringList depends;
-    for (const QString& entry : run.output.split(QChar(u',')))
+    for (const QString& entry : dependsField.split(QChar(u',')))
         depends << entry.trimmed().section(QChar(u' '), 0, 0);
     // the libraries the window program links, and what Qt loads at run time: the platform
     // plugins and the fonts that stand in for the classic dialog and list fonts
     for (const QString& runtime : {u"libqt6core6"_s, u"libqt6gui6"_s, u"libqt6widgets6"_s,
                                    u"qt6-qpa-plugins"_s, u"fonts-liberation2"_s, u"fonts-dejavu-core"_s})
         EXPECT_TRUE(depends.contains(runtime)) << runtime.toStdString() << " missing from: "
-                                               << run.output.toStdString();
+                                               << dependsField.toStdString();
+}
+
+TEST_F(Package, CarriesTheLicenceAndTheReleaseHistoryInDebianFormat)
+{
+    const QString docDir = m_root + u"/usr/share/doc/sortdemo/"_s;
+
+    // the machine-readable form, whose licence text must stay the one of LICENSE
+    const QString copyright = ReadText(docDir + u"copyright"_s);
+    const QString licence = ReadText(SourceDir + u"/LICENSE"_s);
+    ASSERT_FALSE(copyright.isEmpty());
+    ASSERT_FALSE(licence.isEmpty());
+    EXPECT_TRUE(copyright.startsWith(u"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"_s));
+    static const QRegularExpression holder(u"^Copyright \\(c\\) (.+)$"_s, QRegularExpression::MultilineOption);
+    const QString holders = holder.match(licence).captured(1);
+    ASSERT_FALSE(holders.isEmpty()) << "LICENSE names no copyright holder";
+    EXPECT_TRUE(copyright.contains(u"\nCopyright: "_s + holders + u"\nLicense: Expat\n"_s)) << copyright.toStdString();
+    // the stand-alone licence paragraph: its text indented by one blank, empty lines as " ."
+    const qsizetype paragraph = copyright.lastIndexOf(u"\n\nLicense: Expat\n"_s);
+    ASSERT_GE(paragraph, 0) << copyright.toStdString();
+    QStringList terms;
+    for (const QString& line : copyright.mid(paragraph).trimmed().split(QChar(u'\n')).mid(1))
+        terms << (line == u" ."_s ? QString() : line.mid(1));
+    const QString permission = licence.mid(licence.indexOf(u"Permission is hereby granted"_s)).trimmed();
+    EXPECT_EQ(terms.join(QChar(u'\n')), permission);
+
+    // the newest entry is the package's version: a release that adds none fails here
+    const ToolRun changelog = RunTool(u"gzip"_s, {u"-dc"_s, docDir + u"changelog.gz"_s});
+    ASSERT_EQ(changelog.exitCode, 0) << changelog.output.toStdString();
+    EXPECT_TRUE(changelog.output.startsWith(u"sortdemo ("_s + ProjectVersion + u") "_s))
+        << changelog.output.toStdString();
+}
+
+TEST_F(Package, PassesLintian)
+{
+    if (!Installed(u"lintian"_s))
+        GTEST_SKIP() << "lintian is not installed";
+    const ToolRun run = RunTool(u"lintian"_s, {u"--fail-on"_s, u"error,warning"_s, m_package});
+    ASSERT_TRUE(run.started);
+    // shows the tags it found: an E: or W: line each
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
 }

@@ -1,6 +1,7 @@
-// The default button: Enter clicks it wherever the focus is in its form, only one
-// button of a form holds the flag, and a disabled one is never clicked.
-#include "vcl/vcl.h"
+// Enter and the default button: a focused button takes Enter, any other control passes
+// it to the default button; only one button of a form holds the flag, a disabled one
+// is never clicked, and a default button takes the focus nobody else has.
+#include "form_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ protected:
         quit = AddButton("B&eenden", 72);
         start->SetDefault(true);
         form.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
     }
 
     TButton* AddButton(const char* caption, int top)
@@ -33,16 +34,16 @@ protected:
         auto* button = new TButton(&form);
         button->SetBounds(160, top, 113, 25);
         button->SetCaption(caption);
-        QObject::connect(button, &TButton::clicked, [this, button] { ++clicks[button]; });
+        button->OnClick = [this, button] { ++clicks[button]; };
         return button;
     }
 
     // Presses `key` with the focus on `focus`, as the user would.
-    static void Press(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    static void Press(TControl* focus, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        focus->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), focus);
-        QTest::keyClick(focus, key, modifiers);
+        focus->Widget()->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), focus->Widget());
+        QTest::keyClick(focus->Widget(), key, modifiers);
     }
 
     TForm form;
@@ -53,27 +54,28 @@ protected:
     std::map<TButton*, int> clicks;
 };
 
-TEST_F(DefaultButton, ReturnAndKeypadEnterClickItWhereverTheFocusIs)
+TEST_F(DefaultButton, EnterClicksTheFocusedButtonOrElseTheDefaultButton)
 {
     struct Case {
         const char* focus;
-        QWidget* widget;
+        TControl* control;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
+        TButton* clicked;
     };
     const Case cases[] = {
-        {"list", list, Qt::Key_Return, Qt::NoModifier},
-        {"list", list, Qt::Key_Enter, Qt::KeypadModifier},
-        {"another button", quit, Qt::Key_Return, Qt::NoModifier},
-        {"another button", quit, Qt::Key_Enter, Qt::KeypadModifier},
-        {"the default button", start, Qt::Key_Return, Qt::NoModifier},
+        {"list", list, Qt::Key_Return, Qt::NoModifier, start},
+        {"list", list, Qt::Key_Enter, Qt::KeypadModifier, start},
+        {"another button", quit, Qt::Key_Return, Qt::NoModifier, quit},
+        {"another button", quit, Qt::Key_Enter, Qt::KeypadModifier, quit},
+        {"the default button", start, Qt::Key_Return, Qt::NoModifier, start},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.focus);
         clicks.clear();
-        Press(c.widget, c.key, c.modifiers);
-        EXPECT_EQ(clicks[start], 1);
-        EXPECT_EQ(clicks[next] + clicks[quit], 0);
+        Press(c.control, c.key, c.modifiers);
+        EXPECT_EQ(clicks[c.clicked], 1);
+        EXPECT_EQ(clicks[start] + clicks[next] + clicks[quit], 1);
     }
 }
 
@@ -89,24 +91,33 @@ TEST_F(DefaultButton, MakingAnotherButtonTheDefaultTakesTheFlag)
     EXPECT_EQ(clicks[start], 0);
 }
 
-TEST_F(DefaultButton, DisabledDefaultButtonIsNotClicked)
+TEST_F(DefaultButton, DisabledOrMissingDefaultButtonLeavesEnterFromTheListUnused)
 {
     start->SetEnabled(false);
-
     Press(list, Qt::Key_Return);
-    Press(quit, Qt::Key_Return);
+    start->SetEnabled(true);
+    start->SetDefault(false);
+    EXPECT_EQ(form.DefaultButton(), nullptr);
+    Press(list, Qt::Key_Return);
+
     EXPECT_EQ(clicks[start] + clicks[next] + clicks[quit], 0);
 }
 
-TEST_F(DefaultButton, FormWithoutDefaultButtonIgnoresEnter)
+TEST_F(DefaultButton, TakesTheFocusWhenNoUsableControlHasIt)
 {
-    start->SetDefault(false);
+    // as a command leaves the form: everything disabled, then enabled again
+    Press(quit, Qt::Key_Tab);
+    for (TControl* control : std::initializer_list<TControl*>{list, start, next, quit})
+        control->SetEnabled(false);
+    for (TControl* control : std::initializer_list<TControl*>{list, start, next, quit})
+        control->SetEnabled(true);
+    next->SetDefault(true);
+    EXPECT_EQ(QApplication::focusWidget(), next->Widget());
 
-    EXPECT_EQ(form.DefaultButton(), nullptr);
-    // not even the focused button takes Enter for itself
-    Press(quit, Qt::Key_Return);
-    Press(list, Qt::Key_Return);
-    EXPECT_EQ(clicks[start] + clicks[next] + clicks[quit], 0);
+    // where the user has put the focus, it stays
+    Press(list, Qt::Key_Down);
+    start->SetDefault(true);
+    EXPECT_EQ(QApplication::focusWidget(), list->Widget());
 }
 
 TEST_F(DefaultButton, SpaceClicksTheFocusedButtonNotTheDefault)
@@ -121,7 +132,7 @@ TEST_F(DefaultButton, IsDrawnWithAHeavierFrame)
 {
     // Start and Weiter have the same size; only the flag tells them apart
     const auto edgeLightness = [](TButton* button) {
-        const QImage image = button->grab().toImage();
+        const QImage image = button->Widget()->grab().toImage();
         return QColor(image.pixel(0, image.height() / 2)).lightness();
     };
     const int asDefault = edgeLightness(start);

@@ -1,12 +1,18 @@
-// Checks on forms shared by the window tests.
+// Checks on forms and input as the window system delivers it, shared by the window tests.
 #pragma once
 
-#include "vcl/Forms.h"
+#include "vcl/vcl.h"
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
+#include <QTest>
 
 #include <cstdlib>
 
@@ -14,10 +20,34 @@
 inline testing::AssertionResult IsCentredOnScreen(const TForm& form)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect frame = form.frameGeometry();
+    const QRect frame = form.Widget()->frameGeometry();
     if (std::abs(frame.center().x() - area.center().x()) <= 1 && std::abs(frame.center().y() - area.center().y()) <= 1)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "frame at " << frame.x() << "," << frame.y() << " size " << frame.width()
                                        << "x" << frame.height() << " on a screen area of " << area.width() << "x"
                                        << area.height();
+}
+
+// Clicks `button` the way the window system delivers a click, so that modality applies.
+inline void ClickThroughTheWindowSystem(TButton* button)
+{
+    QWidget* widget = button->Widget();
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      widget->mapTo(widget->window(), widget->rect().center()));
+}
+
+// The kinds of control the forms are built from, told apart by the Qt widget behind them.
+enum class ControlKind { Label, Button, ListBox, GroupBox, Bevel };
+
+inline bool IsOfKind(const QWidget* widget, ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Label: return qobject_cast<const QLabel*>(widget) != nullptr;
+    case ControlKind::Button: return qobject_cast<const QPushButton*>(widget) != nullptr;
+    case ControlKind::ListBox: return qobject_cast<const QListWidget*>(widget) != nullptr;
+    case ControlKind::GroupBox: return qobject_cast<const QGroupBox*>(widget) != nullptr;
+    // a bevel paints itself on a plain widget
+    case ControlKind::Bevel: return widget->metaObject() == &QWidget::staticMetaObject;
+    }
+    return false;
 }

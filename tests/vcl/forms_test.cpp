@@ -30,18 +30,11 @@ public:
         CloseBtn->SetCaption("Schließen");
         CloseBtn->SetDefault(true);
         CloseBtn->SetTabOrder(0);
-        connect(CloseBtn, &TButton::clicked, this, &TForm::Close);
+        CloseBtn->OnClick = [this] { Close(); };
     }
 
     TButton* CloseBtn;
 };
-
-// Clicks `button` the way the window system delivers a click, so that modality applies.
-void ClickThroughTheWindowSystem(TButton* button)
-{
-    QTest::mouseClick(button->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      button->mapTo(button->window(), button->rect().center()));
-}
 
 TEST(ShowModal, BlocksTheOtherFormsUntilEnterClosesItAndCanBeRepeated)
 {
@@ -50,22 +43,22 @@ TEST(ShowModal, BlocksTheOtherFormsUntilEnterClosesItAndCanBeRepeated)
     auto* ownerButton = new TButton(&owner);
     ownerButton->SetBounds(8, 8, 80, 25);
     int ownerClicks = 0;
-    QObject::connect(ownerButton, &TButton::clicked, [&] { ++ownerClicks; });
+    ownerButton->OnClick = [&] { ++ownerClicks; };
     owner.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(owner.Widget()));
     TDialog dialog;
 
     for (int showing = 1; showing <= 2; ++showing) {
         SCOPED_TRACE(testing::Message() << "showing " << showing);
         bool sawModal = false;
         QTimer::singleShot(0, [&] {
-            sawModal = QApplication::activeModalWidget() == &dialog && dialog.isVisible();
+            sawModal = QApplication::activeModalWidget() == dialog.Widget() && dialog.Visible();
             ClickThroughTheWindowSystem(ownerButton);
-            QTest::keyClick(dialog.CloseBtn, Qt::Key_Return);
+            QTest::keyClick(dialog.CloseBtn->Widget(), Qt::Key_Return);
         });
         dialog.ShowModal(); // returns only once the dialog is closed
         EXPECT_TRUE(sawModal);
-        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_FALSE(dialog.Visible());
         EXPECT_EQ(ownerClicks, 0);
     }
     // and the owner takes input again
@@ -73,19 +66,55 @@ TEST(ShowModal, BlocksTheOtherFormsUntilEnterClosesItAndCanBeRepeated)
     EXPECT_EQ(ownerClicks, 1);
 }
 
+TEST(ShowModal, EscapeClosesIt)
+{
+    TDialog dialog;
+    QTimer::singleShot(0, [&] { QTest::keyClick(dialog.Widget(), Qt::Key_Escape); });
+    dialog.ShowModal();
+    EXPECT_FALSE(dialog.Visible());
+}
+
+TEST(ShowModal, ReturnsWhenTheFormGoesAwayWhileShown)
+{
+    auto* dialog = new TDialog;
+    QTimer::singleShot(0, [&] {
+        delete dialog;
+        dialog = nullptr;
+    });
+    dialog->ShowModal(); // nothing of the form may be touched after this
+    EXPECT_EQ(dialog, nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(SetSize, IsTheFirstSizeOnlyTheUsersResizingHoldsAtTheNextShowing)
+{
+    TForm form;
+    form.SetBorderStyle(bsSizeable);
+    form.SetSize(385, 210);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
+    const QSize first = form.Widget()->frameGeometry().size();
+    EXPECT_EQ(first, QSize(385, 210));
+
+    form.Widget()->resize(form.ClientWidth() + 40, form.ClientHeight() + 30); // as the user drags the frame
+    form.Close();
+    form.Show();
+    EXPECT_EQ(form.Widget()->frameGeometry().size(), first + QSize(40, 30));
+}
+
 TEST(Position, ScreenCentreTakesEffectAtEachShowingAndAtOnceWhenShowing)
 {
     TDialog dialog; // stores no position of its own
-    dialog.move(0, 0);
+    dialog.Widget()->move(0, 0);
     dialog.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.Widget()));
     EXPECT_FALSE(IsCentredOnScreen(dialog));
 
     dialog.SetPosition(poScreenCenter);
     EXPECT_TRUE(IsCentredOnScreen(dialog));
 
-    dialog.hide();
-    dialog.move(0, 0);
+    dialog.Widget()->hide();
+    dialog.Widget()->move(0, 0);
     dialog.Show();
     EXPECT_TRUE(IsCentredOnScreen(dialog));
 }
@@ -112,10 +141,11 @@ TEST(BorderStyle, SingleIsFixedSizeAndTheIconsDecideTheCloseBox)
         form.SetBorderStyle(c.style);
         form.SetBorderIcons(c.icons);
         form.SetClientSize(577, 457);
-        EXPECT_EQ(form.size(), QSize(577, 457));
-        EXPECT_EQ(form.minimumSize() != form.maximumSize(), c.resizable);
-        EXPECT_EQ(form.windowFlags().testFlag(Qt::WindowCloseButtonHint), c.closeBox);
-        EXPECT_EQ(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint), c.maximizeBox);
+        const QDialog* window = form.Widget();
+        EXPECT_EQ(window->size(), QSize(577, 457));
+        EXPECT_EQ(window->minimumSize() != window->maximumSize(), c.resizable);
+        EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowCloseButtonHint), c.closeBox);
+        EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), c.maximizeBox);
     }
 }
 
@@ -146,18 +176,19 @@ TEST(DiscardPendingInput, DropsTheQueuedClicksAndKeysButNotTheWindowManagersRequ
     button->SetBounds(8, 8, 80, 25);
     button->SetDefault(true);
     int clicks = 0;
-    QObject::connect(button, &TButton::clicked, [&] { ++clicks; });
+    button->OnClick = [&] { ++clicks; };
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
 
     // a click on the button and Enter for the default button, as the window system queues them
-    QWindow* window = form.windowHandle();
-    const QPointF centre = button->geometry().center();
+    QWindow* window = form.Widget()->windowHandle();
+    const QPointF centre = button->Widget()->geometry().center();
+    const QPointF global = form.Widget()->mapToGlobal(centre);
     const auto queueInput = [&] {
-        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, centre, form.mapToGlobal(centre),
+        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, centre, global,
                                                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
         QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, centre,
-                                                            form.mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                                                            global, Qt::LeftButton, Qt::NoButton,
                                                             Qt::NoModifier));
         for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
             QCoreApplication::postEvent(window, new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier, "\r"));
@@ -177,7 +208,7 @@ TEST(DiscardPendingInput, DropsTheQueuedClicksAndKeysButNotTheWindowManagersRequ
     QCoreApplication::postEvent(window, new QCloseEvent);
     Application->DiscardPendingInput();
     EXPECT_EQ(clicks, 2);
-    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.Visible());
 }
 
 } // namespace

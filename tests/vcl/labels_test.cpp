@@ -1,6 +1,6 @@
 // Labels: auto-size around a fixed anchor, word wrap, access keys that move the
 // focus, opaque backgrounds, and Update painting before the caller goes on.
-#include "vcl/vcl.h"
+#include "form_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,13 @@ protected:
     {
         form.SetClientSize(300, 120);
         form.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
     }
 
     TLabel* AddLabel(int left, int top, int width, int height)
     {
         auto* label = new TLabel(&form);
         label->SetBounds(left, top, width, height);
-        label->show();
         return label;
     }
 
@@ -46,7 +45,7 @@ TEST_F(Labels, AutoSizeKeepsTheAnchorEdgeWhateverTheText)
         for (const char* caption : {"-", "Wird sortiert", "49995000", "Fehler", ""}) {
             SCOPED_TRACE(std::string(c.anchor) + " with \"" + caption + "\"");
             label->SetCaption(caption);
-            EXPECT_EQ(label->Width(), QFontMetrics(label->font()).horizontalAdvance(QString::fromUtf8(caption)));
+            EXPECT_EQ(label->Width(), QFontMetrics(label->Widget()->font()).horizontalAdvance(QString::fromUtf8(caption)));
             EXPECT_EQ(label->Top(), 40);
             EXPECT_EQ(label->Height(), 13); // one line of the 11-pixel face, leading included
             switch (c.alignment) {
@@ -86,7 +85,7 @@ TEST_F(Labels, WithoutAutoSizeKeepTheirBounds)
     label->SetAlignment(taRightJustify);
     label->SetCaption("Benötigte Zeit (ms)");
 
-    EXPECT_EQ(label->geometry(), QRect(10, 20, 30, 40));
+    EXPECT_EQ(label->Widget()->geometry(), QRect(10, 20, 30, 40));
 }
 
 // Counts the paint events a widget receives.
@@ -109,7 +108,7 @@ TEST_F(Labels, UpdatePaintsBeforeReturningWhereSettingTheCaptionAloneDoesNot)
     label->SetCaption("Liste wird erstellt...");
     QCoreApplication::processEvents(); // the paints that showing it asked for
     PaintCounter counter;
-    label->installEventFilter(&counter);
+    label->Widget()->installEventFilter(&counter);
 
     label->SetCaption("Wird sortiert");
     EXPECT_EQ(counter.Paints, 0);
@@ -132,17 +131,15 @@ TEST_F(Labels, AccessKeyFocusesTheFocusControlWhenBothAreEnabled)
     TLabel* label = AddLabel(8, 8, 79, 13);
     label->SetCaption("&Unsortierte Liste:");
     label->SetFocusControl(list);
-    list->show();
-    button->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
 
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "label enabled " << c.labelEnabled << ", list enabled " << c.controlEnabled);
         label->SetEnabled(c.labelEnabled);
         list->SetEnabled(c.controlEnabled);
-        button->setFocus();
-        QTest::keyClick(button, Qt::Key_U, Qt::AltModifier);
-        EXPECT_EQ(QApplication::focusWidget() == list, c.focused);
+        button->Widget()->setFocus();
+        QTest::keyClick(button->Widget(), Qt::Key_U, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget() == list->Widget(), c.focused);
     }
 }
 
@@ -159,8 +156,8 @@ TEST_F(Labels, OpaqueLabelCoversTheOneCreatedBeforeItTransparentOneDoesNot)
         above->SetTransparent(transparent);
         above->SetCaption("");
 
-        const QImage image = form.grab(above->geometry()).toImage();
-        const QRgb background = form.palette().color(QPalette::Window).rgb();
+        const QImage image = form.Widget()->grab(above->Widget()->geometry()).toImage();
+        const QRgb background = form.Widget()->palette().color(QPalette::Window).rgb();
         bool onlyBackground = true;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -177,8 +174,8 @@ TEST(Bevel, DrawsOnlyASunkenLineAlongItsBottomEdge)
     form.SetClientSize(100, 20);
     auto* bevel = new TBevel(&form);
     bevel->SetBounds(0, 4, 100, 9);
-    const QImage image = form.grab(bevel->geometry()).toImage();
-    const QPalette& palette = bevel->palette();
+    const QImage image = form.Widget()->grab(bevel->Widget()->geometry()).toImage();
+    const QPalette& palette = bevel->Widget()->palette();
 
     for (const int x : {0, 50, 99}) {
         EXPECT_EQ(image.pixel(x, 8), palette.color(QPalette::Light).rgb());

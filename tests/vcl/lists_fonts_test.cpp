@@ -1,6 +1,6 @@
 // List box items and item height, and the installed faces that stand in for the
 // forms' font names.
-#include "vcl/vcl.h"
+#include "form_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST(ListBox, AppendsAndClearsLinesOfTheGivenHeight)
     ASSERT_EQ(list->Items.Count(), 2);
     EXPECT_EQ(list->Items[0], "                       1");
     EXPECT_EQ(list->Items[1], "                       2");
-    EXPECT_EQ(list->visualItemRect(list->item(1)).height(), 15);
+    EXPECT_EQ(list->Widget()->visualItemRect(list->Widget()->item(1)).height(), 15);
 
     list->Items.Clear();
     EXPECT_EQ(list->Items.Count(), 0);
@@ -44,7 +44,7 @@ TEST(Fonts, FormFontNamesMapToInstalledFacesOfTheirPitch)
         {{"Symbol", -13, true}, "DejaVu Sans", 13, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.font.Name.toStdString());
+        SCOPED_TRACE(c.font.Name);
         const QFont font = QtFont(c.font);
         const QFontInfo installed(font);
         EXPECT_EQ(installed.family(), c.family); // a missing font package shows here

@@ -1,0 +1,112 @@
+// What a screen reader finds in the windows: a named main window and named dialogs,
+// every text as static text, the lists named by their captions, the "?" buttons by
+// what they explain, the table's figures by their column and row, formula lines read whole.
+#include "forms/MainFrm.h"
+#include "forms/QuiInfo.h"
+
+#include "form_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Readable {
+    QAccessible::Role role;
+    std::string name;
+
+    bool operator<(const Readable& other) const
+    {
+        return std::tie(role, name) < std::tie(other.role, other.name);
+    }
+};
+
+// Every object below `object` that assistive technology is offered, with its role and name.
+void Collect(QAccessibleInterface* object, std::multiset<Readable>& found)
+{
+    for (int i = 0; i < object->childCount(); ++i) {
+        QAccessibleInterface* child = object->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        found.insert({child->role(), child->text(QAccessible::Name).toStdString()});
+        Collect(child, found);
+    }
+}
+
+std::multiset<Readable> ReadOut(QWidget* window)
+{
+    std::multiset<Readable> found;
+    Collect(QAccessible::queryAccessibleInterface(window), found);
+    return found;
+}
+
+TEST(ScreenReader, ReadsTheMainWindowWithItsListsHelpButtonsAndEveryText)
+{
+    TMainForm form;
+    form.Show();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.Widget());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name).toStdString(), "Test der Effizienz von Sortieralgorithmen");
+
+    const std::multiset<Readable> found = ReadOut(form.Widget());
+    const std::vector<Readable> expected = {
+        {QAccessible::List, "Unsortierte Liste:"},
+        {QAccessible::List, "Sortierte Liste:"},
+        {QAccessible::StaticText, "Unsortierte Liste:"},
+        {QAccessible::StaticText, "Sortierte Liste:"},
+        {QAccessible::StaticText, "Vertauschungen"},
+        {QAccessible::StaticText, "Benötigte Zeit (ms)"},
+        {QAccessible::StaticText, "Effizienz-Index"},
+        {QAccessible::StaticText, "Sortieralgorithmus"},
+        {QAccessible::StaticText, "LinearSort"},
+        {QAccessible::StaticText, "FuzzySort"},
+        {QAccessible::Button, "Start"},
+        {QAccessible::Button, "LinearSort >"},
+        {QAccessible::Button, "Erklärung zu LinearSort"},
+        {QAccessible::Button, "Erklärung zu RippleSort"},
+        {QAccessible::Button, "Erklärung zu BubbleSort"},
+        {QAccessible::Button, "Erklärung zu QuickSort"},
+        {QAccessible::Button, "Erklärung zu FuzzySort"},
+        {QAccessible::Button, "Beenden"},
+    };
+    for (const Readable& item : expected)
+        EXPECT_EQ(found.count(item), 1u) << item.name;
+    EXPECT_EQ(found.count({QAccessible::StaticText, "-"}), 15u); // the cells of the statistics table
+    EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const Readable& item) {
+        return item.role == QAccessible::StaticText && item.name.starts_with("Durch Klicken auf \"Start\"");
+    }));
+    EXPECT_EQ(found.count({QAccessible::Button, "?"}), 0u);
+
+    // a cell's figure alone says nothing: it is described by its column and row
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.TimeLabel4->Widget())->text(QAccessible::Description),
+              "Benötigte Zeit (ms), QuickSort");
+    EXPECT_FALSE(
+        QAccessible::queryAccessibleInterface(form.btFuzzyHlp->Widget())->text(QAccessible::Description).isEmpty());
+}
+
+TEST(ScreenReader, ReadsADialogWithItsFormulaLinesWhole)
+{
+    TQuickForm form;
+    form.Show();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.Widget());
+    EXPECT_EQ(window->role(), QAccessible::Dialog);
+    EXPECT_EQ(window->text(QAccessible::Name).toStdString(), "Schnelles Sortieren (QuickSort/ShellSort)");
+
+    const std::multiset<Readable> found = ReadOut(form.Widget());
+    for (const char* line : {"A(n) ∼ n ⋅ lg n", "n - Anzahl der zu sortierenden Elemente, n ∈ N",
+                             "A(n) - Anzahl der Vergleiche, Aufwand"})
+        EXPECT_EQ(found.count({QAccessible::StaticText, line}), 1u) << line;
+    EXPECT_EQ(found.count({QAccessible::Button, "Schließen"}), 1u);
+    // the signs are read within their lines, not again on their own
+    for (const char* sign : {"∼", "∈", "⋅", ""})
+        EXPECT_EQ(found.count({QAccessible::StaticText, sign}), 0u) << sign;
+}
+
+} // namespace

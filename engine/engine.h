@@ -84,6 +84,7 @@ using TValueSpan = std::span<std::uint16_t>;
 // what BuildUnsortedList(seed) draws.
 void BuildValueList(TValueSpan list, std::uint64_t seed);
 
+// InversionCount for a list of any size.
 std::uint64_t InversionCount(std::span<const std::uint16_t> list);
 
 // ---------------------------------------------------------------------------
@@ -123,9 +124,10 @@ void FuzzySort(TValueSpan list);
 
 using AnySizeSortProcedure = void (*)(TValueSpan);
 
-// The same steps again, counting besides the exchanges the comparisons of two list
-// values (each test "L[x] < L[y]" or "L[j] < m" evaluated, also the one that ends a
-// loop); returns the comparisons. Never timed: the count would be inside the clock.
+// The same steps again, counting besides the exchanges the comparisons they evaluate
+// (of two list values, or of a list value with BubbleSort's smallest so far), also
+// the one that ends a loop; returns the comparisons. Never timed: the count would be
+// inside the clock.
 namespace counting {
 std::uint64_t LinearSort(TValueSpan list);
 std::uint64_t RippleSort(TValueSpan list);

@@ -112,6 +112,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/sortdemo/sortdemo")
 # libqt6widgets6) with their versions; what Qt loads at run time must be named by hand
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET sortdemo)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine, fonts-liberation2, fonts-dejavu-core")
 endif()
 include(CPack)

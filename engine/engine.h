@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,25 @@ void BuildUnsortedList(std::uint64_t seed);
 std::uint64_t InversionCount(const TValueList& list);
 
 // ---------------------------------------------------------------------------
+// Lists of other sizes. The window works on ListSize values; the same shuffle,
+// procedures and timed run also take a list of any size from MinListSize to
+// MaxListSize values (they stay unsigned 16-bit), positions 1 to list.size()
+// stored 0-based.
+
+inline constexpr std::size_t MinListSize = 2;
+inline constexpr std::size_t MaxListSize = 65535;
+
+using TValueSpan = std::span<std::uint16_t>;
+
+// Fills `list` with 1..list.size() and shuffles it from `seed` by list.size()
+// random transpositions of positions 1..list.size(); on ListSize values it draws
+// what BuildUnsortedList(seed) draws.
+void BuildValueList(TValueSpan list, std::uint64_t seed);
+
+// InversionCount for a list of any size.
+std::uint64_t InversionCount(std::span<const std::uint16_t> list);
+
+// ---------------------------------------------------------------------------
 // Sorting procedures. Each sorts SortedList in place into ascending order and
 // moves values only through ExchangeValues; the caller resets SwapCount first.
 
@@ -91,6 +111,33 @@ void FuzzySort();
 
 using SortProcedure = void (*)();
 
+// The same five procedures, step for step, on a list of any size: LinearSort's
+// passes cover all list.size() - 1 pairs, QuickSort's first gap is list.size() / 2.
+// These are the forms a run of another size times.
+namespace anysize {
+void LinearSort(TValueSpan list);
+void RippleSort(TValueSpan list);
+void BubbleSort(TValueSpan list);
+void QuickSort(TValueSpan list);
+void FuzzySort(TValueSpan list);
+} // namespace anysize
+
+using AnySizeSortProcedure = void (*)(TValueSpan);
+
+// The same steps again, counting besides the exchanges the comparisons they evaluate
+// (of two list values, or of a list value with BubbleSort's smallest so far), also
+// the one that ends a loop; returns the comparisons. Never timed: the count would be
+// inside the clock.
+namespace counting {
+std::uint64_t LinearSort(TValueSpan list);
+std::uint64_t RippleSort(TValueSpan list);
+std::uint64_t BubbleSort(TValueSpan list);
+std::uint64_t QuickSort(TValueSpan list);
+std::uint64_t FuzzySort(TValueSpan list);
+} // namespace counting
+
+using CountingSortProcedure = std::uint64_t (*)(TValueSpan);
+
 // ---------------------------------------------------------------------------
 // Timed sort run and result texts
 
@@ -109,6 +156,10 @@ void SetTickSource(TickSource source);
 // Copies UnsortedList into SortedList, resets SwapCount and runs `procedure`
 // between two tick readings; only the sort lies inside the clock.
 void RunTimedSort(SortProcedure procedure);
+
+// The same on lists of another size: copies `unsorted` into `sorted` (both of the
+// same size) and sorts `sorted` between the two readings.
+void RunTimedSort(AnySizeSortProcedure procedure, std::span<const std::uint16_t> unsorted, TValueSpan sorted);
 
 // The decimal separator of the C++ locale the environment names (LC_ALL, LC_NUMERIC,
 // LANG), or "." where that locale is not installed; the global locale is not touched.

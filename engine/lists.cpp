@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -59,31 +60,44 @@ void BuildUnsortedList()
 
 void BuildUnsortedList(std::uint64_t seed)
 {
-    for (std::size_t k = 1; k <= ListSize; ++k)
-        UnsortedList[k] = static_cast<std::uint16_t>(k);
+    BuildValueList(UnsortedList.Values, seed);
+}
+
+void BuildValueList(TValueSpan list, std::uint64_t seed)
+{
+    assert(list.size() >= MinListSize && list.size() <= MaxListSize);
+    for (std::size_t k = 1; k <= list.size(); ++k)
+        list[k - 1] = static_cast<std::uint16_t>(k);
     SeedRandom(seed);
     // independent random transpositions, not Fisher-Yates: the two positions may coincide
-    constexpr auto last = static_cast<std::int32_t>(ListSize);
-    for (std::size_t round = 0; round < ListSize; ++round) {
+    const auto last = static_cast<std::int32_t>(list.size());
+    for (std::size_t round = 0; round < list.size(); ++round) {
         const auto p = static_cast<std::size_t>(RandomInt(1, last));
         const auto q = static_cast<std::size_t>(RandomInt(1, last));
-        ExchangeValues(UnsortedList[p], UnsortedList[q]);
+        ExchangeValues(list[p - 1], list[q - 1]);
     }
 }
 
 std::uint64_t InversionCount(const TValueList& list)
 {
+    return InversionCount(std::span(list.Values));
+}
+
+std::uint64_t InversionCount(std::span<const std::uint16_t> list)
+{
     // bottom-up merge sort on static scratch lists: each value taken from the
     // right run passes over every larger value still waiting in the left run
-    static TValueList scratch[2];
-    scratch[0] = list;
-    std::uint16_t* runs = scratch[0].Values;
-    std::uint16_t* merged = scratch[1].Values;
+    assert(list.size() <= MaxListSize);
+    static std::uint16_t scratch[2][MaxListSize];
+    const std::size_t size = list.size();
+    std::ranges::copy(list, scratch[0]);
+    std::uint16_t* runs = scratch[0];
+    std::uint16_t* merged = scratch[1];
     std::uint64_t inversions = 0;
-    for (std::size_t width = 1; width < ListSize; width *= 2) {
-        for (std::size_t left = 0; left < ListSize; left += 2 * width) {
-            const std::size_t middle = std::min(left + width, ListSize);
-            const std::size_t right = std::min(left + 2 * width, ListSize);
+    for (std::size_t width = 1; width < size; width *= 2) {
+        for (std::size_t left = 0; left < size; left += 2 * width) {
+            const std::size_t middle = std::min(left + width, size);
+            const std::size_t right = std::min(left + 2 * width, size);
             std::size_t i = left;
             std::size_t j = middle;
             std::size_t out = left;

@@ -1,4 +1,4 @@
-// The five sorting procedures the program compares, each working on SortedList in place.
+// The five sorting procedures: the window's forms on SortedList and the same steps on lists of any size.
 //
 // The loops are shaped for what they measure. A value that stays in play across
 // exchanges (the one a run of exchanges carries along, or the one a scan compares
@@ -7,6 +7,14 @@
 // see this only when the code lets them, so two details below are deliberate: which
 // position goes first into ExchangeValues, and the comparison that decides whether a
 // run goes on coming right after its exchange, in the same loop iteration.
+//
+// Each procedure's steps are written once, over the list they sort and the way they
+// compare two values. The window's forms sort SortedList, whose size the compiler
+// knows; the any-size forms take their list as an argument; the counting forms count
+// every comparison as well. The timed forms compare with a plain `<`, so their loops
+// hold nothing the steps do not need. The steps are always inlined: each form is one
+// function with its own loops, and the window's forms compile to the same code as
+// when they were written out one by one (engine_bench and the disassembly show it).
 #include "engine/engine.h"
 
 namespace sortdemo {
@@ -17,27 +25,58 @@ namespace {
 // taken loop branches per comparison. Only a hint; the steps stay the same.
 constexpr int ScanUnroll = 8;
 
-} // namespace
+// SortedList, with its ListSize values known when compiling.
+struct TWindowList {
+    static constexpr std::size_t Size() { return ListSize; }
+    std::uint16_t& operator[](std::size_t position) const { return SortedList[position]; }
+};
 
-void LinearSort()
+// A list of any size, positions 1 to Size().
+struct TAnyList {
+    std::uint16_t* Values;
+    std::size_t Count;
+
+    explicit TAnyList(TValueSpan list) : Values(list.data()), Count(list.size()) {}
+    std::size_t Size() const { return Count; }
+    std::uint16_t& operator[](std::size_t position) const { return Values[position - 1]; }
+};
+
+// How the timed forms compare: nothing but the comparison.
+struct TCompare {
+    bool operator()(std::uint16_t a, std::uint16_t b) const { return a < b; }
+};
+
+// How the counting forms compare: the same, counted.
+struct TCountingCompare {
+    std::uint64_t& Comparisons;
+
+    bool operator()(std::uint16_t a, std::uint16_t b) const
+    {
+        ++Comparisons;
+        return a < b;
+    }
+};
+
+template <typename List, typename Less>
+[[gnu::always_inline]] inline void LinearSteps(const List list, const Less less)
 {
-    TValueList& list = SortedList;
+    const std::size_t n = list.Size();
     bool exchanged;
     do {
         exchanged = false;
         // the range never shrinks: every pass covers all neighbouring pairs
-        for (std::size_t k = 1; k <= ListSize - 1; ++k) {
+        for (std::size_t k = 1; k <= n - 1; ++k) {
             // most neighbours are in order (three pairs in four on a random list)
-            if (list[k + 1] < list[k]) [[unlikely]] {
+            if (less(list[k + 1], list[k])) [[unlikely]] {
                 exchanged = true;
                 // the larger value moves up with each exchange and is compared with its
                 // next neighbour straight away; a pair found in order ends the run, and
                 // the step of the for loop passes over it
                 for (;;) {
                     ExchangeValues(list[k], list[k + 1]);
-                    if (++k > ListSize - 1)
+                    if (++k > n - 1)
                         break;
-                    if (!(list[k + 1] < list[k]))
+                    if (!less(list[k + 1], list[k]))
                         break;
                 }
             }
@@ -45,17 +84,21 @@ void LinearSort()
     } while (exchanged);
 }
 
-void RippleSort()
+template <typename List, typename Less>
+[[gnu::always_inline]] inline void RippleSteps(const List list, const Less less)
 {
-    TValueList& list = SortedList;
-    for (std::size_t i = 1; i <= ListSize - 1; ++i) {
+    const std::size_t n = list.Size();
+    for (std::size_t i = 1; i <= n - 1; ++i) {
         // the value at position i, read again after each exchange, which brings it a
         // new one; position i goes last into the exchange, so that its new value is
         // the last one written and is known without reading the list
         std::uint16_t atI = list[i];
 #pragma GCC unroll ScanUnroll
-        for (std::size_t j = i + 1; j <= ListSize; ++j) {
-            if (list[j] < atI) {
+        for (std::size_t j = i + 1; j <= n; ++j) {
+            // on a random list nearly half of these comparisons lead to an exchange;
+            // said outright, so that the compiler's guess cannot depend on where the
+            // steps are inlined
+            if (__builtin_expect_with_probability(less(list[j], atI), true, 0.5)) {
                 ExchangeValues(list[j], list[i]);
                 atI = list[i];
             }
@@ -63,18 +106,19 @@ void RippleSort()
     }
 }
 
-void BubbleSort()
+template <typename List, typename Less>
+[[gnu::always_inline]] inline void BubbleSteps(const List list, const Less less)
 {
-    TValueList& list = SortedList;
-    for (std::size_t i = 1; i <= ListSize - 1; ++i) {
+    const std::size_t n = list.Size();
+    for (std::size_t i = 1; i <= n - 1; ++i) {
         std::uint16_t smallest = list[i];
         std::size_t smallestAt = i;
 #pragma GCC unroll ScanUnroll
-        for (std::size_t j = i + 1; j <= ListSize; ++j) {
+        for (std::size_t j = i + 1; j <= n; ++j) {
             // strict test: the first occurrence of the smallest value wins. A new smallest
             // value is rare (a handful per scan of a random list), so a predicted branch
             // beats a conditional move, which would make every step wait for the last
-            if (list[j] < smallest) [[unlikely]] {
+            if (less(list[j], smallest)) [[unlikely]] {
                 smallest = list[j];
                 smallestAt = j;
             }
@@ -84,12 +128,13 @@ void BubbleSort()
     }
 }
 
-void QuickSort()
+template <typename List, typename Less>
+[[gnu::always_inline]] inline void QuickSteps(const List list, const Less less)
 {
-    TValueList& list = SortedList;
-    for (std::size_t gap = ListSize / 2; gap > 0; gap /= 2) {
-        for (std::size_t i = 1; i <= ListSize - gap; ++i) {
-            if (list[i + gap] < list[i]) {
+    const std::size_t n = list.Size();
+    for (std::size_t gap = n / 2; gap > 0; gap /= 2) {
+        for (std::size_t i = 1; i <= n - gap; ++i) {
+            if (less(list[i + gap], list[i])) {
                 // each step back one gap is an exchange of its own, not a shift; the
                 // smaller value travels down and is compared again straight away
                 std::size_t j = i;
@@ -98,18 +143,19 @@ void QuickSort()
                     if (j <= gap)
                         break; // no position lies a whole gap below j
                     j -= gap;
-                } while (list[j + gap] < list[j]);
+                } while (less(list[j + gap], list[j]));
             }
         }
     }
 }
 
-void FuzzySort()
+template <typename List, typename Less>
+[[gnu::always_inline]] inline void FuzzySteps(const List list, const Less less)
 {
-    TValueList& list = SortedList;
-    for (std::size_t k = 1; k <= ListSize - 1; ++k) {
+    const std::size_t n = list.Size();
+    for (std::size_t k = 1; k <= n - 1; ++k) {
         // most steps go forward over a pair in order
-        if (list[k + 1] < list[k]) [[unlikely]] {
+        if (less(list[k + 1], list[k])) [[unlikely]] {
             // step back after each exchange to see whether the smaller value has to
             // travel further
             do {
@@ -119,9 +165,41 @@ void FuzzySort()
                 // step of the for loop brings about from 0
                 if (k == 0)
                     break;
-            } while (list[k + 1] < list[k]);
+            } while (less(list[k + 1], list[k]));
         }
     }
 }
+
+} // namespace
+
+void LinearSort() { LinearSteps(TWindowList{}, TCompare{}); }
+void RippleSort() { RippleSteps(TWindowList{}, TCompare{}); }
+void BubbleSort() { BubbleSteps(TWindowList{}, TCompare{}); }
+void QuickSort() { QuickSteps(TWindowList{}, TCompare{}); }
+void FuzzySort() { FuzzySteps(TWindowList{}, TCompare{}); }
+
+void anysize::LinearSort(TValueSpan list) { LinearSteps(TAnyList(list), TCompare{}); }
+void anysize::RippleSort(TValueSpan list) { RippleSteps(TAnyList(list), TCompare{}); }
+void anysize::BubbleSort(TValueSpan list) { BubbleSteps(TAnyList(list), TCompare{}); }
+void anysize::QuickSort(TValueSpan list) { QuickSteps(TAnyList(list), TCompare{}); }
+void anysize::FuzzySort(TValueSpan list) { FuzzySteps(TAnyList(list), TCompare{}); }
+
+namespace {
+
+// Runs one procedure's steps on `list` and returns the comparisons they made.
+std::uint64_t Counted(TValueSpan list, void (*steps)(TAnyList, TCountingCompare))
+{
+    std::uint64_t comparisons = 0;
+    steps(TAnyList(list), TCountingCompare{comparisons});
+    return comparisons;
+}
+
+} // namespace
+
+std::uint64_t counting::LinearSort(TValueSpan list) { return Counted(list, LinearSteps); }
+std::uint64_t counting::RippleSort(TValueSpan list) { return Counted(list, RippleSteps); }
+std::uint64_t counting::BubbleSort(TValueSpan list) { return Counted(list, BubbleSteps); }
+std::uint64_t counting::QuickSort(TValueSpan list) { return Counted(list, QuickSteps); }
+std::uint64_t counting::FuzzySort(TValueSpan list) { return Counted(list, FuzzySteps); }
 
 } // namespace sortdemo

@@ -1,6 +1,8 @@
 // The timed sort run, the millisecond tick counter and the texts made from a run's results.
 #include "engine/engine.h"
 
+#include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <chrono>
 #include <iterator>
@@ -41,6 +43,16 @@ void RunTimedSort(SortProcedure procedure)
     SwapCount = 0;
     StartTicks = GetTickCount();
     procedure();
+    ElapsedMs = static_cast<std::int32_t>(GetTickCount() - StartTicks);
+}
+
+void RunTimedSort(AnySizeSortProcedure procedure, std::span<const std::uint16_t> unsorted, TValueSpan sorted)
+{
+    assert(unsorted.size() == sorted.size());
+    std::ranges::copy(unsorted, sorted.begin());
+    SwapCount = 0;
+    StartTicks = GetTickCount();
+    procedure(sorted);
     ElapsedMs = static_cast<std::int32_t>(GetTickCount() - StartTicks);
 }
 

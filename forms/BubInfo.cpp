@@ -6,10 +6,10 @@ TBubbleForm* BubbleForm = nullptr;
 TBubbleForm::TBubbleForm()
 {
     // wide enough for Label2, 386 pixels in the dialog font, with 8 to spare on either side
-    SetUpFixedDialog("Sortieren durch Auswahl und Austausch (BubbleSort)", 402, 167);
+    SetUpFixedDialog("Sortieren durch Auswahl und Austausch (BubbleSort)", 393, 167);
 
     // two lines at this width, so that the last one ends above Label2
-    Label1 = NewLine(8, 8, 377, 26,
+    Label1 = NewLine(8, 8, 372, 26,
                      "Beginnend mit dem ersten Wert wird geprüft, welcher der kleinste/größte der nachfolgenden Werte "
                      "ist und die Positionen werden gegebenenfalls getauscht.",
                      lsWrapped);
@@ -17,9 +17,9 @@ TBubbleForm::TBubbleForm()
     Label6 = NewLine(8, 104, 179, 13, "A(n) - Anzahl der Vergleiche, Aufwand");
     Bevel1 = NewSeparator(56, ClientWidth());
     Bevel2 = NewSeparator(120, ClientWidth());
-    Label8 = NewSign(Label5, 216, 88, 10, 16, "∈");
+    Label8 = NewSign(Label5, 209, 86, 10, 16, "∈");
     Label4 = NewLine(8, 72, 47, 13, "A(n)   n²", lsBold);
-    Label7 = NewSign(Label4, 31, 72, 9, 16, "∼", lsBold);
+    Label7 = NewSign(Label4, 32, 72, 9, 16, "∼", lsBold);
     Label2 = NewLine(8, 40, 375, 13, "Dieser Vorgang wird für alle Werte ausschließlich des letzten Wertes wiederholt.");
-    NewCloseBtn(156, 136);
+    NewCloseBtn(152, 136);
 }

@@ -2,6 +2,19 @@
 #include "forms/InfoForm.h"
 
 #include <string>
+#include <string_view>
+
+namespace {
+
+// How far a sign moves where the fallback faces draw the formula lines.
+struct TSignShift {
+    const char* Sign;
+    int Left;
+    int Top;
+};
+constexpr TSignShift FallbackShifts[] = {{"∼", -5, -3}, {"⋅", -9, -3}};
+
+} // namespace
 
 void TInfoForm::CloseBtnClick()
 {
@@ -31,13 +44,22 @@ TLabel* TInfoForm::NewLine(int left, int top, int width, int height, const char*
 TLabel* TInfoForm::NewSign(TLabel* line, int left, int top, int width, int height, const char* sign,
                            TLineStyle style, TAlignment alignment)
 {
-    // The signs are drawn as themselves: no face here maps the Symbol font's letters
-    // to them. Its stand-in draws them wider than the Symbol font did at 13 pixels;
-    // at 10 pixels they are as wide as they were (∼ 7 pixels), so that ∼ fits the
-    // three spaces the bold line leaves for it with a pixel to spare on each side.
     auto* label = new TLabel(this);
-    label->SetFont(TFont{.Name = "Symbol", .Height = -10, .Bold = style == lsBold});
-    label->SetTransparent(true);
+    // Where the faces of the layout's metrics are missing, the narrower scalable ones
+    // that stand in leave the blanks further left and smaller, and draw their signs
+    // higher in their bounds: only there does a sign move, and it is drawn transparent,
+    // as its bounds would reach into the letters beside its blank.
+    if (!MetricFacesInUse()) {
+        for (const TSignShift& shift : FallbackShifts) {
+            if (std::string_view(sign) == shift.Sign) {
+                left += shift.Left;
+                top += shift.Top;
+            }
+        }
+        label->SetTransparent(true);
+    }
+    label->SetFont(TFont{.Name = "Symbol", .Height = -13, .Bold = style == lsBold});
+    label->SetAutoSize(false);
     label->SetAlignment(alignment);
     label->SetBounds(left, top, width, height);
     label->SetCaption(sign);

@@ -19,9 +19,8 @@ protected:
     void SetUpFixedDialog(const char* caption, int clientWidth, int clientHeight);
 
     TLabel* NewLine(int left, int top, int width, int height, const char* caption, TLineStyle style = lsPlain);
-    // A sign of a formula line, drawn over the blank its text line leaves for it:
-    // at the line's top, its ink centred in the blank. Transparent, so that it
-    // hides no letter of the line beside the blank. The line is then read with the
+    // A sign of a formula line in the Symbol face, drawn opaque over the blank its
+    // text line leaves for it, in its stored bounds. The line is then read with the
     // sign in its first blank, as one text.
     TLabel* NewSign(TLabel* line, int left, int top, int width, int height, const char* sign,
                     TLineStyle style = lsPlain, TAlignment alignment = taLeftJustify);

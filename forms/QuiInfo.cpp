@@ -15,10 +15,10 @@ TQuickForm::TQuickForm()
     Label6 = NewLine(8, 136, 179, 13, "A(n) - Anzahl der Vergleiche, Aufwand");
     Bevel1 = NewSeparator(88, ClientWidth());
     Bevel2 = NewSeparator(152, ClientWidth());
-    Label8 = NewSign(Label5, 216, 120, 10, 16, "∈");
+    Label8 = NewSign(Label5, 209, 118, 10, 16, "∈");
     Label4 = NewLine(8, 104, 72, 13, "A(n)   n  lg n", lsBold);
-    Label7 = NewSign(Label4, 31, 104, 9, 16, "∼", lsBold);
-    Label3 = NewSign(Label4, 48, 104, 5, 16, "⋅", lsBold, taCenter);
+    Label7 = NewSign(Label4, 32, 104, 9, 16, "∼", lsBold);
+    Label3 = NewSign(Label4, 52, 103, 5, 16, "⋅", lsBold, taCenter);
     Label2 = NewLine(8, 56, 346, 26,
                      "Mit den jeweils entstehenden Teilmengen wird ebenfalls so verfahren, bis alle Werte an der "
                      "richtigen Stelle stehen.",

@@ -6,7 +6,7 @@ TRippleForm* RippleForm = nullptr;
 TRippleForm::TRippleForm()
 {
     // wide enough for Label2, 386 pixels in the dialog font, with 8 to spare on either side
-    SetUpFixedDialog("Sortieren durch Austausch (RippleSort)", 402, 183);
+    SetUpFixedDialog("Sortieren durch Austausch (RippleSort)", 393, 183);
 
     Label1 = NewLine(8, 8, 352, 39,
                      "Beginnend mit dem ersten Wert wird geprüft, ob alle nachfolgenden Werte kleiner/größer als der "
@@ -16,9 +16,9 @@ TRippleForm::TRippleForm()
     Label4 = NewLine(8, 88, 47, 13, "A(n)   n²", lsBold);
     Label5 = NewLine(8, 104, 219, 13, "n - Anzahl der zu sortierenden Elemente, n    N");
     Label6 = NewLine(8, 120, 179, 13, "A(n) - Anzahl der Vergleiche, Aufwand");
-    Label7 = NewSign(Label4, 31, 88, 9, 16, "∼", lsBold);
+    Label7 = NewSign(Label4, 32, 88, 9, 16, "∼", lsBold);
     Bevel1 = NewSeparator(72, ClientWidth());
     Bevel2 = NewSeparator(136, ClientWidth());
-    Label8 = NewSign(Label5, 216, 104, 10, 16, "∈");
-    NewCloseBtn(156, 152);
+    Label8 = NewSign(Label5, 209, 102, 10, 16, "∈");
+    NewCloseBtn(152, 152);
 }

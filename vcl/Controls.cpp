@@ -5,7 +5,6 @@
 #include "vcl/Forms.h"
 
 #include <QAccessible>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -15,7 +14,6 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
-#include <climits>
 
 namespace {
 
@@ -45,6 +43,24 @@ protected:
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+};
+
+// Static text drawn and measured as the forms' sizes were measured: in the form's own
+// faces, with a bold drawn twice where the face has none.
+class TLabelWidget : public QLabel {
+public:
+    TLabelWidget(QWidget* parent, const TLabel& label) : QLabel(parent), m_label(label) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        DrawFormText(painter, contentsRect(), m_label.TextFlags() | alignment(), text(), m_label.Font(), *style(),
+                     palette(), isEnabled(), foregroundRole());
+    }
+
+private:
+    const TLabel& m_label;
 };
 
 // Gives every line of a list box the same height.
@@ -238,7 +254,7 @@ void TButton::Click()
 // TLabel
 
 TLabel::TLabel(TWinControl* parent)
-    : TControl(new QLabel(parent->ClientWidget()))
+    : TControl(new TLabelWidget(parent->ClientWidget(), *this))
 {
     QLabel* label = Widget();
     label->setTextFormat(Qt::PlainText);
@@ -330,6 +346,17 @@ void TLabel::SetFocusControl(TControl* control)
     ShowCaption();
 }
 
+int TLabel::TextFlags() const
+{
+    int flags = 0;
+    if (m_wordWrap)
+        flags |= Qt::TextWordWrap;
+    // an access key is marked only where it has a control to move the focus to
+    if (m_focusControl)
+        flags |= Qt::TextShowMnemonic;
+    return flags;
+}
+
 void TLabel::SetDecorative(bool decorative)
 {
     QLabel* label = Widget();
@@ -350,15 +377,7 @@ void TLabel::AdjustBounds()
     // takes the size of its text (one line high when empty). The size is always fitted
     // to the bounds last set, so the anchor (left edge, right edge or centre) never
     // drifts however often the text changes.
-    const QFontMetrics metrics(label->font());
-    const QRect limit(0, 0, m_wordWrap ? m_width : 0, m_wordWrap ? INT_MAX / 2 : 0);
-    // measured left-aligned: centring would round the width up
-    int flags = Qt::AlignTop | Qt::AlignLeft;
-    if (m_wordWrap)
-        flags |= Qt::TextWordWrap;
-    if (m_focusControl)
-        flags |= Qt::TextShowMnemonic;
-    const QRect text = metrics.boundingRect(limit, flags, label->text());
+    const QSize text = FormTextSize(Font(), TextFlags(), label->text(), m_width);
     const int newWidth = m_wordWrap ? m_width : text.width();
     int left = m_left;
     if (m_alignment == taRightJustify)

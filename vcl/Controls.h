@@ -133,6 +133,8 @@ public:
     void SetDecorative(bool decorative);
 
     QLabel* Widget() const;
+    // Qt's text flags for the caption: word wrap and the access-key mark.
+    int TextFlags() const;
 
 private:
     void ShowCaption();

@@ -1,28 +1,284 @@
-// Maps the forms' font names to installed faces.
+// Maps the forms' font names to faces, and draws and measures text in them.
 #include "vcl/Fonts.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPainter>
+#include <QRawFont>
+#include <QScreen>
+#include <QStyle>
+#include <QtEndian>
+#include <QtMath>
+
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <optional>
+
+namespace {
+
+// The faces the forms name, as the fonts-wine package ships them.
+struct TMetricFace {
+    const char* family;
+    const char* file;
+};
+constexpr TMetricFace MetricFaces[] = {
+    {"MS Sans Serif", "ms_sans_serif.ttf"},
+    {"Fixedsys", "fixedsys.ttf"},
+    {"Symbol", "symbol.ttf"},
+};
+
+bool IsMetricFaceName(const QString& name)
+{
+    return std::any_of(std::begin(MetricFaces), std::end(MetricFaces),
+                       [&](const TMetricFace& face) { return name == QLatin1String(face.family); });
+}
+
+// True when `family` resolves to a face of that very name, not to a substitute.
+bool HasFace(const QString& family)
+{
+    QFont font(family);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return QFontInfo(font).family() == family;
+}
+
+// Where the faces may be: Debian's fonts-wine, the install's data folder, the program's
+// own folder. The system's own faces (Windows) need no loading.
+void LoadMetricFaces()
+{
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString dirs[] = {
+        QStringLiteral("/usr/share/wine/fonts"),
+        programDir + QStringLiteral("/../share/sortdemo/fonts"),
+        programDir,
+    };
+    for (const TMetricFace& face : MetricFaces) {
+        if (HasFace(QLatin1String(face.family)))
+            continue;
+        for (const QString& dir : dirs) {
+            const QString path = QDir(dir).filePath(QLatin1String(face.file));
+            if (QFileInfo::exists(path) && QFontDatabase::addApplicationFont(path) != -1)
+                break;
+        }
+    }
+}
+
+// Whether the metric faces can draw the forms: all three there, and the screen draws
+// one pixel per logical pixel (bitmap strikes do not scale). Settled on first use,
+// which needs the application object.
+bool MetricFacesDrawable()
+{
+    if (qGuiApp == nullptr)
+        return false;
+    static const bool drawable = [] {
+        LoadMetricFaces();
+        const bool present = std::all_of(std::begin(MetricFaces), std::end(MetricFaces),
+                                         [](const TMetricFace& face) { return HasFace(QLatin1String(face.family)); });
+        if (qEnvironmentVariable("SORTDEMO_FONTS") == QLatin1String("metric"))
+            return present;
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return present && (screen == nullptr || screen->devicePixelRatio() == 1.0);
+    }();
+    return drawable;
+}
+
+bool& MetricFacesWanted()
+{
+    static bool wanted = qEnvironmentVariable("SORTDEMO_FONTS") != QLatin1String("fallback");
+    return wanted;
+}
+
+bool UsesMetricFace(const TFont& font)
+{
+    return IsMetricFaceName(QString::fromStdString(font.Name)) && MetricFacesInUse();
+}
+
+// The signs the formulas use, and where a Symbol face may keep them when it has no
+// place for the sign itself: fonts-wine's face reads the symbol character set as Mac
+// Roman (∈ at Œ, ⋅ at ◊); Windows' face has a symbol character map that Qt reaches
+// through the set's own codes (∈ at Î, ⋅ at ×). ∼ is ~ in both.
+struct TSign {
+    char16_t sign;
+    char16_t places[2];
+};
+constexpr TSign Signs[] = {
+    {u'∼', {u'~', u'~'}},
+    {u'∈', {u'Œ', u'Î'}},
+    {u'⋅', {u'◊', u'×'}},
+};
+
+QString FaceText(const TFont& font, const QFont& face, const QString& text)
+{
+    if (font.Name != "Symbol" || !UsesMetricFace(font))
+        return text;
+    const QRawFont raw = QRawFont::fromFont(face);
+    QString result = text;
+    for (const TSign& sign : Signs) {
+        if (!result.contains(QChar(sign.sign)) || raw.supportsCharacter(QChar(sign.sign)))
+            continue;
+        for (const char16_t place : sign.places) {
+            if (raw.supportsCharacter(QChar(place))) {
+                result.replace(QChar(sign.sign), QChar(place));
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+// A line's ascent and descent where the stored layouts measured them otherwise than Qt
+// does. For the metric faces these are the face's Windows ascent and descent; Qt takes
+// the typographic ones where a face asks for it, as the Symbol face does (9 + 3 instead
+// of 13 + 3 pixels at 13). The Symbol face's stand-in is put on the Symbol face's
+// baseline, one em below the top, so that the signs sit on the text lines they were
+// placed on.
+struct TLineMetrics {
+    int ascent;
+    int descent;
+};
+
+std::optional<TLineMetrics> OwnLineMetrics(const TFont& font, const QFont& face)
+{
+    if (!UsesMetricFace(font)) {
+        if (font.Name != "Symbol")
+            return std::nullopt;
+        return TLineMetrics{std::abs(font.Height), QFontMetrics(face).descent()};
+    }
+    static QHash<QString, std::optional<TLineMetrics>> known;
+    const QString key = face.key();
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    // the em square from the face's own header: a bitmap face reports its strike's
+    // pixel size as its em
+    const QRawFont raw = QRawFont::fromFont(face);
+    const QByteArray head = raw.fontTable("head");
+    const QByteArray os2 = raw.fontTable("OS/2");
+    constexpr int UnitsPerEmOffset = 18;
+    constexpr int WinAscentOffset = 74;
+    constexpr int WinDescentOffset = 76;
+    std::optional<TLineMetrics> line;
+    if (head.size() >= UnitsPerEmOffset + 2 && os2.size() >= WinDescentOffset + 2) {
+        const auto field = [](const QByteArray& table, int offset) {
+            return qFromBigEndian<quint16>(table.constData() + offset);
+        };
+        if (const int unitsPerEm = field(head, UnitsPerEmOffset); unitsPerEm > 0) {
+            const qreal scale = raw.pixelSize() / unitsPerEm;
+            line = {qRound(field(os2, WinAscentOffset) * scale), qRound(field(os2, WinDescentOffset) * scale)};
+        }
+    }
+    known.insert(key, line);
+    return line;
+}
+
+} // namespace
+
+void UseMetricFaces(bool use)
+{
+    MetricFacesWanted() = use;
+}
+
+bool MetricFacesInUse()
+{
+    return MetricFacesWanted() && MetricFacesDrawable();
+}
 
 QFont QtFont(const TFont& font)
 {
+    const int size = std::abs(font.Height);
     QFont result;
+    // stated rather than inherited: a control's font is set over its parent's, and a
+    // list must not take the narrowing or the wider spacing of the window's font
+    result.setStretch(QFont::Unstretched);
+    result.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    if (UsesMetricFace(font)) {
+        result.setFamily(QString::fromStdString(font.Name));
+        result.setPixelSize(size);
+        if (font.Name == "Fixedsys")
+            result.setFixedPitch(true);
+        // the second stroke of a synthesised bold widens every character by a pixel
+        if (font.Bold)
+            result.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+        // the bitmap strikes need none; full hinting widens the Symbol face's ∼ from 7 to
+        // 8 pixels at 13
+        result.setHintingPreference(QFont::PreferVerticalHinting);
+        return result;
+    }
+    int pixelSize = size;
     if (font.Name == "MS Sans Serif") {
-        // measured against the stored label widths: the closest proportional face here
+        // about 3 % wider than the stored widths at full width; narrowed, no stored text
+        // is wider than its bounds
         result.setFamily(QStringLiteral("Liberation Sans"));
         result.setStyleHint(QFont::SansSerif);
+        result.setStretch(94);
     } else if (font.Name == "Fixedsys") {
         // 7 px a character at 12 px, so a 24-character list entry fits beside the scroll bar
         result.setFamily(QStringLiteral("Liberation Mono"));
         result.setStyleHint(QFont::TypeWriter);
         result.setFixedPitch(true);
     } else if (font.Name == "Symbol") {
+        // DejaVu Sans holds the signs ∼ ∈ ⋅ but draws them larger than the Symbol face:
+        // at 10/13 of the height they are no wider than the stored ones
         result.setFamily(QStringLiteral("DejaVu Sans"));
+        pixelSize = std::max(1, qRound(size * 10.0 / 13.0));
     } else {
         result.setFamily(QString::fromStdString(font.Name));
     }
-    result.setPixelSize(std::abs(font.Height));
+    result.setPixelSize(pixelSize);
     result.setBold(font.Bold);
-    // hinted advances are whole pixels, as the layouts were measured in
+    // hinted advances are whole pixels, as the layouts were measured, at every scale factor
     result.setHintingPreference(QFont::PreferFullHinting);
     return result;
+}
+
+bool DrawsBoldTwice(const TFont& font)
+{
+    return font.Bold && UsesMetricFace(font);
+}
+
+QSize FormTextSize(const TFont& font, int flags, const QString& text, int wrapWidth)
+{
+    const QFont face = QtFont(font);
+    const QFontMetricsF metrics(face);
+    const int overhang = DrawsBoldTwice(font) ? 1 : 0;
+    const bool wraps = (flags & Qt::TextWordWrap) != 0;
+    const QRectF limit(0, 0, wraps ? std::max(0, wrapWidth - overhang) : 0, wraps ? INT_MAX / 2 : 0);
+    // measured left-aligned: centring would round the width up
+    const int measureFlags = (flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+    const QRectF bounds = metrics.boundingRect(limit, measureFlags, FaceText(font, face, text));
+    // The layouts were measured in whole-pixel advances (the Symbol face's ∼ is 7.1
+    // pixels, 7 in the layouts); a stand-in is measured to its last partial pixel, so
+    // that nothing of it is cut off.
+    const int width = UsesMetricFace(font) ? qRound(bounds.width()) + overhang : qCeil(bounds.width());
+    const std::optional<TLineMetrics> line = OwnLineMetrics(font, face);
+    if (!line)
+        return {width, qCeil(bounds.height())};
+    const int lines = std::max(1, qRound((bounds.height() + metrics.leading()) / metrics.lineSpacing()));
+    return {width, lines * (line->ascent + line->descent)};
+}
+
+void DrawFormText(QPainter& painter, const QRect& rect, int flags, const QString& text, const TFont& font,
+                  const QStyle& style, const QPalette& palette, bool enabled, QPalette::ColorRole role)
+{
+    const QFont face = QtFont(font);
+    const QString shown = FaceText(font, face, text);
+    // Qt puts the baseline at its own ascent below the top; the layouts have it lower
+    // where the face's full ascent is larger
+    const std::optional<TLineMetrics> line = OwnLineMetrics(font, face);
+    const int drop = line ? line->ascent - QFontMetrics(face).ascent() : 0;
+    const QRect box = rect.adjusted(0, drop, 0, 0);
+    painter.save();
+    painter.setFont(face);
+    if (DrawsBoldTwice(font)) {
+        style.drawItemText(&painter, box.adjusted(0, 0, -1, 0), flags, palette, enabled, shown, role);
+        style.drawItemText(&painter, box.adjusted(1, 0, 0, 0), flags, palette, enabled, shown, role);
+    } else {
+        style.drawItemText(&painter, box, flags, palette, enabled, shown, role);
+    }
+    painter.restore();
 }

@@ -139,3 +139,25 @@ TEST(InversionCount, CountsPairsStandingInTheWrongOrder)
             pairs += list[j] < list[i] ? 1 : 0;
     EXPECT_EQ(InversionCount(list), pairs);
 }
+
+TEST(BuildValueList, ShufflesListsOfAnySizeAndDrawsTheWindowsListAtItsSize)
+{
+    for (const std::size_t size : {MinListSize, std::size_t{3}, std::size_t{1000}, MaxListSize}) {
+        TAnySizeList list = RandomPermutation(20261215, size);
+        std::ranges::sort(list);
+        EXPECT_EQ(list, Ascending(size)) << size << " values";
+    }
+    EXPECT_GT(InversionCount(RandomPermutation(20261215, MaxListSize)), 0u);
+    EXPECT_TRUE(std::ranges::equal(RandomPermutation(42, ListSize), RandomPermutation(42)));
+}
+
+TEST(InversionCount, CountsListsOfAnySize)
+{
+    EXPECT_EQ(InversionCount(Descending(MaxListSize)), std::uint64_t{MaxListSize} * (MaxListSize - 1) / 2);
+    const TAnySizeList list = RandomPermutation(99, 777);
+    std::uint64_t pairs = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        for (std::size_t j = i + 1; j < list.size(); ++j)
+            pairs += list[j] < list[i] ? 1 : 0;
+    EXPECT_EQ(InversionCount(list), pairs);
+}

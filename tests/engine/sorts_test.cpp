@@ -123,3 +123,76 @@ TEST(BubbleSort, FirstOccurrenceOfTheSmallestValueWins)
     EXPECT_EQ(SortedList[1], 3);
     EXPECT_EQ(SortedList[ListSize], 7);
 }
+
+namespace {
+
+// Passes LinearSort makes: each pass moves every value that has larger ones before it
+// one place towards the front, so it takes as many passes with exchanges as the most
+// larger values any one value has before it, and then one that finds nothing.
+std::uint64_t LinearSortPasses(const TAnySizeList& list)
+{
+    std::size_t most = 0;
+    for (std::size_t j = 0; j < list.size(); ++j) {
+        const auto larger = static_cast<std::size_t>(
+            std::count_if(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(j),
+                          [&](std::uint16_t value) { return value > list[j]; }));
+        most = std::max(most, larger);
+    }
+    return most + 1;
+}
+
+// The comparisons QuickSort makes on a list in order: one per position and gap.
+std::uint64_t QuickSortComparisonsInOrder(std::size_t n)
+{
+    std::uint64_t comparisons = 0;
+    for (std::size_t gap = n / 2; gap > 0; gap /= 2)
+        comparisons += n - gap;
+    return comparisons;
+}
+
+} // namespace
+
+TEST(CountingForms, MakeTheComparisonsTheStepsImplyAtEverySize)
+{
+    const TAnySizeList random = RandomPermutation(3, 1000);
+    struct {
+        const char* Procedure;
+        CountingSortProcedure Sort;
+        TAnySizeList List;
+        std::uint64_t Comparisons;
+    } const cases[] = {
+        // every position against every later one, whatever the list: n(n-1)/2
+        {"RippleSort", counting::RippleSort, RandomPermutation(1, 2), 1},
+        {"RippleSort", counting::RippleSort, RandomPermutation(1, 1000), 499'500},
+        {"BubbleSort", counting::BubbleSort, Descending(2), 1},
+        {"BubbleSort", counting::BubbleSort, RandomPermutation(1, 1000), 499'500},
+        // every pass compares all n - 1 pairs
+        {"LinearSort", counting::LinearSort, Descending(2), 2 * 1},
+        {"LinearSort", counting::LinearSort, random, LinearSortPasses(random) * 999},
+        {"LinearSort", counting::LinearSort, Descending(1000), 1000 * 999},
+        {"LinearSort", counting::LinearSort, Ascending(MaxListSize), MaxListSize - 1},
+        // a list in order: one walk forward, one comparison per step
+        {"FuzzySort", counting::FuzzySort, Ascending(2), 1},
+        {"FuzzySort", counting::FuzzySort, Ascending(MaxListSize), MaxListSize - 1},
+        {"QuickSort", counting::QuickSort, Ascending(2), 1},
+        {"QuickSort", counting::QuickSort, Ascending(MaxListSize), QuickSortComparisonsInOrder(MaxListSize)},
+    };
+    for (const auto& [procedure, sort, list, comparisons] : cases) {
+        SCOPED_TRACE(std::string(procedure) + " on " + std::to_string(list.size()) + " values");
+        TAnySizeList sorted = list;
+        EXPECT_EQ(sort(sorted), comparisons);
+        EXPECT_TRUE(std::ranges::is_sorted(sorted));
+    }
+}
+
+TEST(AnySizeForms, SortTheLargestList)
+{
+    // positions and gaps reach 65535 and 32767
+    const TAnySizeList list = RandomPermutation(65, MaxListSize);
+    TAnySizeList sorted = list;
+    SwapCount = 0;
+    anysize::QuickSort(sorted);
+    EXPECT_EQ(sorted, Ascending(MaxListSize));
+    EXPECT_LE(SwapCount, InversionCount(list)); // each exchange puts at least one inverted pair right
+    EXPECT_GT(SwapCount, 0u);
+}

@@ -1,5 +1,6 @@
 // The five procedures against their steps written out the plain way: the engine's loops
-// are shaped for speed, and must still make exactly the same exchanges.
+// are shaped for speed, and every form of them (the window's, the any-size one and the
+// counting one) must still make exactly the same exchanges and comparisons.
 #include "engine/engine.h"
 #include "engine/sample_lists.h"
 
@@ -15,25 +16,35 @@ using namespace sortdemo;
 
 namespace {
 
-// Each procedure step by step as its contract describes it, on a list of its own,
-// counting its exchanges itself.
+// Each procedure step by step as its contract describes it, on a list of its own of
+// any size, counting its exchanges and its comparisons of list values itself.
 struct Stepwise {
-    TValueList list;
+    TAnySizeList values;
     std::uint32_t swaps = 0;
+    std::uint64_t comparisons = 0;
+
+    std::uint16_t& at(std::size_t position) { return values[position - 1]; }
+
+    bool Less(std::uint16_t a, std::uint16_t b)
+    {
+        ++comparisons;
+        return a < b;
+    }
 
     void Exchange(std::size_t i, std::size_t j)
     {
-        std::swap(list[i], list[j]);
+        std::swap(at(i), at(j));
         ++swaps;
     }
 
     void Linear()
     {
+        const std::size_t n = values.size();
         bool exchanged = true;
         while (exchanged) {
             exchanged = false;
-            for (std::size_t k = 1; k <= ListSize - 1; ++k) {
-                if (list[k + 1] < list[k]) {
+            for (std::size_t k = 1; k <= n - 1; ++k) {
+                if (Less(at(k + 1), at(k))) {
                     Exchange(k, k + 1);
                     exchanged = true;
                 }
@@ -43,29 +54,37 @@ struct Stepwise {
 
     void Ripple()
     {
-        for (std::size_t i = 1; i <= ListSize - 1; ++i)
-            for (std::size_t j = i + 1; j <= ListSize; ++j)
-                if (list[j] < list[i])
+        const std::size_t n = values.size();
+        for (std::size_t i = 1; i <= n - 1; ++i)
+            for (std::size_t j = i + 1; j <= n; ++j)
+                if (Less(at(j), at(i)))
                     Exchange(i, j);
     }
 
     void Bubble()
     {
-        for (std::size_t i = 1; i <= ListSize - 1; ++i) {
+        const std::size_t n = values.size();
+        for (std::size_t i = 1; i <= n - 1; ++i) {
+            std::uint16_t smallest = at(i);
             std::size_t smallestAt = i;
-            for (std::size_t j = i + 1; j <= ListSize; ++j)
-                if (list[j] < list[smallestAt])
+            for (std::size_t j = i + 1; j <= n; ++j) {
+                if (Less(at(j), smallest)) {
+                    smallest = at(j);
                     smallestAt = j;
+                }
+            }
             Exchange(i, smallestAt);
         }
     }
 
     void Quick()
     {
-        for (std::size_t gap = ListSize / 2; gap > 0; gap /= 2) {
-            for (std::size_t i = 1; i <= ListSize - gap; ++i) {
+        const std::size_t n = values.size();
+        for (std::size_t gap = n / 2; gap > 0; gap /= 2) {
+            for (std::size_t i = 1; i <= n - gap; ++i) {
                 std::size_t j = i;
-                while (j >= 1 && list[j + gap] < list[j]) {
+                // the second test is made only while j >= 1
+                while (j >= 1 && Less(at(j + gap), at(j))) {
                     Exchange(j, j + gap);
                     j = gap < j ? j - gap : 0;
                 }
@@ -75,9 +94,10 @@ struct Stepwise {
 
     void Fuzzy()
     {
+        const std::size_t n = values.size();
         std::size_t k = 1;
-        while (k < ListSize) {
-            if (list[k + 1] < list[k]) {
+        while (k < n) {
+            if (Less(at(k + 1), at(k))) {
                 Exchange(k, k + 1);
                 if (k > 1)
                     --k;
@@ -90,58 +110,81 @@ struct Stepwise {
 
 struct Procedure {
     const char* name;
-    SortProcedure run;
+    SortProcedure window;
+    AnySizeSortProcedure anySize;
+    CountingSortProcedure counting;
     void (Stepwise::*steps)();
 };
 
+#define FORMS(name) name, anysize::name, counting::name
 const Procedure procedures[] = {
-    {"LinearSort", LinearSort, &Stepwise::Linear}, {"RippleSort", RippleSort, &Stepwise::Ripple},
-    {"BubbleSort", BubbleSort, &Stepwise::Bubble}, {"QuickSort", QuickSort, &Stepwise::Quick},
-    {"FuzzySort", FuzzySort, &Stepwise::Fuzzy},
+    {"LinearSort", FORMS(LinearSort), &Stepwise::Linear}, {"RippleSort", FORMS(RippleSort), &Stepwise::Ripple},
+    {"BubbleSort", FORMS(BubbleSort), &Stepwise::Bubble}, {"QuickSort", FORMS(QuickSort), &Stepwise::Quick},
+    {"FuzzySort", FORMS(FuzzySort), &Stepwise::Fuzzy},
 };
+#undef FORMS
 
 struct Input {
     const char* name;
-    TValueList (*make)();
+    TAnySizeList (*make)();
 };
 
 // Descending makes every run of exchanges reach an end of the list; few distinct
-// values leave many equal neighbours, which must never be exchanged.
+// values leave many equal neighbours, which must never be exchanged. Besides the
+// window's size: the smallest lists, and an odd size whose gaps halve unevenly.
 const Input inputs[] = {
-    {"Random", [] { return RandomPermutation(20261215); }},
-    {"Descending", Descending},
+    {"Random", [] { return RandomPermutation(20261215, ListSize); }},
+    {"Descending", [] { return Descending(ListSize); }},
     {"FewDistinctValues",
      [] {
-         TValueList list = RandomPermutation(808);
+         TAnySizeList list = RandomPermutation(808, ListSize);
          for (std::uint16_t& value : list)
              value = static_cast<std::uint16_t>(value % 7);
          return list;
      }},
+    {"TwoInOrder", [] { return Ascending(2); }},
+    {"TwoReversed", [] { return Descending(2); }},
+    {"RandomOf1001", [] { return RandomPermutation(5, 1001); }},
+    {"DescendingOf777", [] { return Descending(777); }},
 };
 
 void PrintTo(const Procedure& procedure, std::ostream* out) { *out << procedure.name; }
 void PrintTo(const Input& input, std::ostream* out) { *out << input.name; }
 
-class SameExchanges : public testing::TestWithParam<std::tuple<Procedure, Input>> {};
+class SameSteps : public testing::TestWithParam<std::tuple<Procedure, Input>> {};
 
 } // namespace
 
-TEST_P(SameExchanges, AsTheStepsWrittenPlainly)
+TEST_P(SameSteps, InEveryFormAsTheStepsWrittenPlainly)
 {
     const auto& [procedure, input] = GetParam();
-    Stepwise expected{input.make()};
+    const TAnySizeList list = input.make();
+    Stepwise expected{list};
     (expected.*procedure.steps)();
 
-    SortedList = input.make();
+    TAnySizeList sorted = list;
     SwapCount = 0;
-    procedure.run();
+    procedure.anySize(sorted);
+    EXPECT_EQ(SwapCount, expected.swaps) << "any-size form";
+    EXPECT_EQ(sorted, expected.values) << "any-size form";
 
-    EXPECT_EQ(SwapCount, expected.swaps);
-    EXPECT_TRUE(std::ranges::equal(SortedList, expected.list));
+    sorted = list;
+    SwapCount = 0;
+    EXPECT_EQ(procedure.counting(sorted), expected.comparisons);
+    EXPECT_EQ(SwapCount, expected.swaps) << "counting form";
+    EXPECT_EQ(sorted, expected.values) << "counting form";
+
+    if (list.size() == ListSize) {
+        std::ranges::copy(list, SortedList.begin());
+        SwapCount = 0;
+        procedure.window();
+        EXPECT_EQ(SwapCount, expected.swaps) << "the window's form";
+        EXPECT_TRUE(std::ranges::equal(SortedList, expected.values)) << "the window's form";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    AllProcedures, SameExchanges, testing::Combine(testing::ValuesIn(procedures), testing::ValuesIn(inputs)),
-    [](const testing::TestParamInfo<SameExchanges::ParamType>& info) {
+    AllProcedures, SameSteps, testing::Combine(testing::ValuesIn(procedures), testing::ValuesIn(inputs)),
+    [](const testing::TestParamInfo<SameSteps::ParamType>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });

@@ -68,6 +68,22 @@ TEST_F(TimedRun, TooShortARunReadsFehler)
     EXPECT_EQ(EfficiencyText(SwapCount, ElapsedMs, ","), "Fehler");
 }
 
+TEST_F(TimedRun, SortsACopyOfAListOfAnySizeBetweenTheSameTwoReadings)
+{
+    const TAnySizeList unsorted = RandomPermutation(8, 300);
+    TAnySizeList sorted(unsorted.size());
+    scriptedTicks[0] = 40;
+    scriptedTicks[1] = 47;
+    SetTickSource(ScriptedTicks);
+    SwapCount = 12345;
+    RunTimedSort(anysize::BubbleSort, unsorted, sorted);
+    EXPECT_EQ(scriptedReads, 2);
+    EXPECT_EQ(ElapsedMs, 7);
+    EXPECT_EQ(SwapCount, 299u) << "reset, then one exchange per position but the last";
+    EXPECT_EQ(sorted, Ascending(300));
+    EXPECT_EQ(unsorted, RandomPermutation(8, 300)) << "the list itself stays unsorted";
+}
+
 TEST(GetTickCount, CountsMilliseconds)
 {
     // a check of the unit, not a timing, so the upper bound is loose: a clock in seconds

@@ -91,19 +91,18 @@ const Dialog Dialogs[] = {
          {"Label3", Kind::Line, {8, 88, 47, 13}, Quadratic, Style::Bold},
          {"Label4", Kind::Line, {8, 104, 219, 13}, PerElement},
          {"Label5", Kind::Line, {8, 120, 179, 13}, Effort},
-         {"Label6", Kind::Sign, {31, 88, 9, 16}, "∼", Style::Bold},
+         {"Label6", Kind::Sign, {32, 88, 9, 16}, "∼", Style::Bold},
          {"Bevel1", Kind::Separator, {0, 72, 361, 9}},
          {"Bevel2", Kind::Separator, {0, 136, 361, 9}},
-         {"Label7", Kind::Sign, {216, 104, 10, 16}, "∈"},
+         {"Label7", Kind::Sign, {209, 102, 10, 16}, "∈"},
          {"CloseBtn", Kind::Button, {136, 152, 89, 25}, "Schließen"},
      },
      {{"Label3", QuadraticReads}, {"Label4", PerElementReads}}},
 
-    // 9 pixels wider than laid out, so that Label2 keeps a margin on the right
     {"TRippleForm",
      Create<TRippleForm>,
      "Sortieren durch Austausch (RippleSort)",
-     {402, 183},
+     {393, 183},
      false,
      {
          {"Label1", Kind::Line, {8, 8, 352, 39},
@@ -114,34 +113,33 @@ const Dialog Dialogs[] = {
          {"Label4", Kind::Line, {8, 88, 47, 13}, Quadratic, Style::Bold},
          {"Label5", Kind::Line, {8, 104, 219, 13}, PerElement},
          {"Label6", Kind::Line, {8, 120, 179, 13}, Effort},
-         {"Label7", Kind::Sign, {31, 88, 9, 16}, "∼", Style::Bold},
-         {"Bevel1", Kind::Separator, {0, 72, 402, 9}},
-         {"Bevel2", Kind::Separator, {0, 136, 402, 9}},
-         {"Label8", Kind::Sign, {216, 104, 10, 16}, "∈"},
-         {"CloseBtn", Kind::Button, {156, 152, 89, 25}, "Schließen"},
+         {"Label7", Kind::Sign, {32, 88, 9, 16}, "∼", Style::Bold},
+         {"Bevel1", Kind::Separator, {0, 72, 393, 9}},
+         {"Bevel2", Kind::Separator, {0, 136, 393, 9}},
+         {"Label8", Kind::Sign, {209, 102, 10, 16}, "∈"},
+         {"CloseBtn", Kind::Button, {152, 152, 89, 25}, "Schließen"},
      },
      {{"Label4", QuadraticReads}, {"Label5", PerElementReads}}},
 
-    // as RippleForm 9 pixels wider, and Label1 5 pixels wider, so that it keeps to two lines
     {"TBubbleForm",
      Create<TBubbleForm>,
      "Sortieren durch Auswahl und Austausch (BubbleSort)",
-     {402, 167},
+     {393, 167},
      false,
      {
-         {"Label1", Kind::Line, {8, 8, 377, 26},
+         {"Label1", Kind::Line, {8, 8, 372, 26},
           "Beginnend mit dem ersten Wert wird geprüft, welcher der kleinste/größte der nachfolgenden Werte ist und "
           "die Positionen werden gegebenenfalls getauscht.",
           Style::Wrapped},
          {"Label5", Kind::Line, {8, 88, 219, 13}, PerElement},
          {"Label6", Kind::Line, {8, 104, 179, 13}, Effort},
-         {"Bevel1", Kind::Separator, {0, 56, 402, 9}},
-         {"Bevel2", Kind::Separator, {0, 120, 402, 9}},
-         {"Label8", Kind::Sign, {216, 88, 10, 16}, "∈"},
+         {"Bevel1", Kind::Separator, {0, 56, 393, 9}},
+         {"Bevel2", Kind::Separator, {0, 120, 393, 9}},
+         {"Label8", Kind::Sign, {209, 86, 10, 16}, "∈"},
          {"Label4", Kind::Line, {8, 72, 47, 13}, Quadratic, Style::Bold},
-         {"Label7", Kind::Sign, {31, 72, 9, 16}, "∼", Style::Bold},
+         {"Label7", Kind::Sign, {32, 72, 9, 16}, "∼", Style::Bold},
          {"Label2", Kind::Line, {8, 40, 375, 13}, RepeatedForAll},
-         {"CloseBtn", Kind::Button, {156, 136, 89, 25}, "Schließen"},
+         {"CloseBtn", Kind::Button, {152, 136, 89, 25}, "Schließen"},
      },
      {{"Label4", QuadraticReads}, {"Label5", PerElementReads}}},
 
@@ -159,10 +157,10 @@ const Dialog Dialogs[] = {
          {"Label6", Kind::Line, {8, 136, 179, 13}, Effort},
          {"Bevel1", Kind::Separator, {0, 88, 377, 9}},
          {"Bevel2", Kind::Separator, {0, 152, 377, 9}},
-         {"Label8", Kind::Sign, {216, 120, 10, 16}, "∈"},
+         {"Label8", Kind::Sign, {209, 118, 10, 16}, "∈"},
          {"Label4", Kind::Line, {8, 104, 72, 13}, "A(n)   n  lg n", Style::Bold},
-         {"Label7", Kind::Sign, {31, 104, 9, 16}, "∼", Style::Bold},
-         {"Label3", Kind::Sign, {48, 104, 5, 16}, "⋅", Style::Bold},
+         {"Label7", Kind::Sign, {32, 104, 9, 16}, "∼", Style::Bold},
+         {"Label3", Kind::Sign, {52, 103, 5, 16}, "⋅", Style::Bold},
          {"Label2", Kind::Line, {8, 56, 346, 26},
           "Mit den jeweils entstehenden Teilmengen wird ebenfalls so verfahren, bis alle Werte an der richtigen "
           "Stelle stehen.",
@@ -284,8 +282,7 @@ TEST_P(InfoDialog, EveryControlHasItsKindPlaceTextAndFontInCreationOrder)
             const auto* label = static_cast<QLabel*>(widget);
             EXPECT_EQ(TextOf(label), expected.text);
             EXPECT_EQ(label->wordWrap(), expected.style == Style::Wrapped);
-            EXPECT_EQ(QFontInfo(label->font()).bold(), expected.style == Style::Bold);
-            EXPECT_EQ(QFontInfo(label->font()).pixelSize(), 11);
+            EXPECT_TRUE(IsDrawnIn(label, TFont{.Bold = expected.style == Style::Bold}));
             EXPECT_EQ(actual.topLeft(), expected.bounds.topLeft());
             EXPECT_EQ(actual.height(), expected.bounds.height()); // as many lines as laid out
             if (label->wordWrap()) {
@@ -296,8 +293,13 @@ TEST_P(InfoDialog, EveryControlHasItsKindPlaceTextAndFontInCreationOrder)
         case Kind::Sign: {
             const auto* label = static_cast<QLabel*>(widget);
             EXPECT_EQ(TextOf(label), expected.text);
-            EXPECT_EQ(QFontInfo(label->font()).bold(), expected.style == Style::Bold);
-            EXPECT_EQ(actual.topLeft(), expected.bounds.topLeft());
+            EXPECT_TRUE(IsDrawnIn(label, TFont{.Name = "Symbol", .Height = -13, .Bold = expected.style == Style::Bold}));
+            EXPECT_EQ(actual.size(), expected.bounds.size());
+            // the narrower stand-in faces move some blanks, and the signs with them; that
+            // they sit in their blanks is checked by their pixels
+            if (MetricFacesInUse()) {
+                EXPECT_EQ(actual.topLeft(), expected.bounds.topLeft());
+            }
             break;
         }
         case Kind::Separator:

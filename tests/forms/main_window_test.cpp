@@ -179,10 +179,8 @@ TEST_F(MainWindow, NoTextIsClippedAndNoControlsOverlap)
         EXPECT_TRUE(control.parent->ClientWidget()->rect().contains(bounds));
         if (control.kind == Kind::Label) {
             const auto* label = static_cast<TLabel*>(control.control);
-            const int wrap = label->WordWrap() ? Qt::TextWordWrap : 0;
-            const QRect text = QFontMetrics(label->Widget()->font())
-                                   .boundingRect(QRect(0, 0, bounds.width(), 1000), wrap | Qt::TextShowMnemonic,
-                                                 QString::fromStdString(label->Caption()));
+            const QSize text =
+                FormTextSize(label->Font(), label->TextFlags(), label->Widget()->text(), bounds.width());
             EXPECT_LE(text.width(), bounds.width());
             EXPECT_LE(text.height(), bounds.height());
         }
@@ -199,7 +197,9 @@ TEST_F(MainWindow, ListsUseAFixedPitchFontInLinesOfFifteenPixels)
     for (TListBox* list : {form.ListBox1, form.ListBox2}) {
         const QFontInfo font(list->Widget()->font());
         EXPECT_TRUE(font.fixedPitch()) << font.family().toStdString();
-        EXPECT_EQ(font.pixelSize(), 12);
+        EXPECT_EQ(list->Font().Name, "Fixedsys");
+        EXPECT_EQ(list->Font().Height, -12);
+        EXPECT_TRUE(IsDrawnIn(list->Widget(), list->Font()));
         EXPECT_EQ(list->ItemHeight(), 15);
     }
 }
@@ -209,7 +209,8 @@ TEST_F(MainWindow, OnlyTheTableHeadersAreBold)
     for (const Control& control : Layout(form)) {
         SCOPED_TRACE(control.name);
         const bool header = control.parent == form.GroupBox1 && control.stored.top() == 16;
-        EXPECT_EQ(QFontInfo(control.control->Widget()->font()).bold(), header);
+        EXPECT_EQ(control.control->Font().Bold, header);
+        EXPECT_TRUE(IsDrawnIn(control.control->Widget(), control.control->Font()));
     }
 }
 

@@ -1,9 +1,13 @@
-// The check behind --verify and the median of repeated runs, on lists made up for the purpose.
+// The check behind --verify, the median of repeated runs and the growth exponents, on lists made up for the purpose.
 #include "engine/sample_lists.h"
+#include "tools/sortbench/growth.h"
 #include "tools/sortbench/runs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
 #include <vector>
 
 using namespace sortdemo;
@@ -59,6 +63,83 @@ TEST(Median, TakesTheMiddleOrTheMeanOfTheMiddleTwo)
     EXPECT_EQ(Median(odd), 5);
     EXPECT_EQ(Median(even), 3);
     EXPECT_EQ(Median(one), 7);
+}
+
+const TGrowthFit& FitOf(const TGrowth& growth, std::string_view name)
+{
+    for (const TGrowthFit& fit : growth.Fits) {
+        if (fit.Algorithm->Name == name)
+            return fit;
+    }
+    throw std::logic_error("no fit for " + std::string(name));
+}
+
+TEST(GrowthExponent, IsTheSlopeOfTheLogLogLine)
+{
+    const std::vector<double> sizes = {100, 300, 1000, 5000};
+    struct {
+        double Exponent;
+        double Factor;
+    } const powers[] = {{1, 1}, {2, 0.5}, {1.5, 7}, {0, 3}};
+    for (const auto& [exponent, factor] : powers) {
+        std::vector<double> values;
+        for (const double n : sizes)
+            values.push_back(factor * std::pow(n, exponent));
+        const std::optional<double> fitted = GrowthExponent(sizes, values);
+        ASSERT_TRUE(fitted.has_value()) << exponent;
+        EXPECT_NEAR(*fitted, exponent, 1e-9);
+    }
+
+    // n lg n lies between n and n^2, and closer to n
+    std::vector<double> nLgN;
+    for (const double n : sizes)
+        nLgN.push_back(n * std::log2(n));
+    EXPECT_GT(*GrowthExponent(sizes, nLgN), 1.05);
+    EXPECT_LT(*GrowthExponent(sizes, nLgN), 1.3);
+
+    // no line through log 0, none through a single size
+    EXPECT_FALSE(GrowthExponent(sizes, std::vector<double>{0, 10, 20, 30}));
+    EXPECT_FALSE(GrowthExponent(std::vector<double>{500, 500}, std::vector<double>{10, 20}));
+}
+
+TEST(MeasureGrowth, CountsAndFitsOnDescendingLists)
+{
+    const std::vector<std::size_t> sizes = {250, 500, 1000, 2000};
+    const TAlgorithm* const algorithms[] = {&Named("LinearSort"), &Named("BubbleSort")};
+    const TGrowth growth = MeasureGrowth(sizes, algorithms, 1, true, [](TValueSpan list) {
+        std::ranges::copy(Descending(list.size()), list.begin());
+    });
+    ASSERT_FALSE(growth.Failure) << *growth.Failure;
+    ASSERT_EQ(growth.Rows.size(), sizes.size() * 2);
+    for (const TGrowthRow& row : growth.Rows) {
+        const std::uint64_t n = row.Size;
+        SCOPED_TRACE(std::string(row.Algorithm->Name) + " on " + std::to_string(n) + " values");
+        if (row.Algorithm->Name == "LinearSort") {
+            EXPECT_EQ(row.Exchanges, n * (n - 1) / 2); // every pair is inverted
+            EXPECT_EQ(row.Comparisons, n * (n - 1));   // n passes over n - 1 pairs
+        } else {
+            EXPECT_EQ(row.Exchanges, n - 1);
+            EXPECT_EQ(row.Comparisons, n * (n - 1) / 2);
+        }
+    }
+    EXPECT_NEAR(*FitOf(growth, "LinearSort").Exchanges, 2, 0.01);
+    EXPECT_NEAR(*FitOf(growth, "LinearSort").Comparisons, 2, 0.01);
+    EXPECT_NEAR(*FitOf(growth, "BubbleSort").Exchanges, 1, 0.01);
+    EXPECT_NEAR(*FitOf(growth, "BubbleSort").Comparisons, 2, 0.01);
+}
+
+TEST(MeasureGrowth, GivesNoExchangeExponentWhereNothingWasExchanged)
+{
+    const std::vector<std::size_t> sizes = {100, 1000, MaxListSize};
+    const TAlgorithm* const algorithms[] = {&Named("QuickSort"), &Named("FuzzySort")};
+    const TGrowth growth = MeasureGrowth(sizes, algorithms, 1, true, [](TValueSpan list) {
+        std::ranges::copy(Ascending(list.size()), list.begin());
+    });
+    ASSERT_FALSE(growth.Failure) << *growth.Failure;
+    EXPECT_FALSE(FitOf(growth, "QuickSort").Exchanges);
+    EXPECT_FALSE(FitOf(growth, "FuzzySort").Exchanges);
+    // one walk forward: n - 1 comparisons
+    EXPECT_NEAR(*FitOf(growth, "FuzzySort").Comparisons, 1, 0.01);
 }
 
 } // namespace

@@ -51,6 +51,13 @@ std::string AscendingWith(int line, const std::string& replacement)
     return text.replace(at, original.size(), replacement);
 }
 
+// Whether the build could compile `locale` into TEST_LOCALES, where LOCPATH lets sortbench
+// find it on a machine that does not have it installed.
+bool HaveTestLocale(const char* locale)
+{
+    return fs::exists(fs::path(TEST_LOCALES) / locale / "LC_NUMERIC");
+}
+
 // The fields of a table line (separated by two or more spaces) with the displayed column where each ends.
 struct TField {
     std::string Text;
@@ -166,9 +173,8 @@ TEST_F(Sortbench, WithoutArgumentsPrintsTheWindowsTableAlignedForAClockSeededLis
 
 TEST_F(Sortbench, TableTakesTheLocalesDecimalSeparatorWhileCsvKeepsThePoint)
 {
-    // the locales the build compiled for the tests, which this machine need not have installed
     for (const char* name : {"de_DE.UTF-8", "de_CH.UTF-8"}) {
-        if (!fs::exists(fs::path(TEST_LOCALES) / name / "LC_NUMERIC"))
+        if (!HaveTestLocale(name))
             GTEST_SKIP() << name << " could not be compiled into " TEST_LOCALES;
     }
     const std::vector<std::string> arguments = {"--seed", "5", "--repeat", "2", "--algorithms", FastProcedures};
@@ -567,6 +573,17 @@ TEST_F(Sortbench, UsageErrorsExitWithTwoAndAShortUsage)
         {"--algorithms", ","},
         {"--algorithms", "quicksort", "bubblesort"},
         {"--format", "xml"},
+        {"--size", "1"},
+        {"--size", "65536"},
+        {"--size", "0x10"},
+        {"--sizes", "1000"},                     // one size gives no growth
+        {"--sizes", "1,1000"},
+        {"--sizes", "1000,65536"},
+        {"--sizes", "1000,01000"},               // the same size twice
+        {"--sizes", "1000,x"},
+        {"--sizes", "100,200", "--input", "list"},
+        {"--sizes", "100,200", "--size", "300"},
+        {"--sizes", "100,200", "--write-list", "list"},
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));
@@ -585,7 +602,8 @@ TEST_F(Sortbench, HelpAndVersion)
 
     const TOutcome help = Run({"--help"});
     EXPECT_EQ(help.ExitCode, 0);
-    for (const char* option : {"--seed", "--input", "--write-list", "--algorithms", "--repeat", "--format", "--chart"})
+    for (const char* option :
+         {"--seed", "--input", "--write-list", "--size", "--sizes", "--algorithms", "--repeat", "--format", "--chart"})
         EXPECT_NE(help.Out.find(option), std::string::npos) << option;
     const std::size_t verify = help.Out.find("--verify");
     ASSERT_NE(verify, std::string::npos);
@@ -648,4 +666,122 @@ TEST_F(Sortbench, ChartRendersWithGermanLabelsEvenForAnOddFileName)
     EXPECT_EQ(std::to_string(bigEndian(20)), DigitsAfter(svgTag, " height=\""));
 }
 
+TEST_F(Sortbench, SizeSortsAListOfThatManyValuesReadOrDrawn)
+{
+    std::string permutation;
+    for (int value = 300; value >= 1; --value)
+        permutation += std::to_string(value) + " ";
+    TInvocation read{{"--size", "300", "--input", "-", "--format", "json", "--verify"}, permutation};
+    const TOutcome run = Run(read);
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const nlohmann::json document = nlohmann::json::parse(run.Out);
+    EXPECT_EQ(document.at("list_size"), 300);
+    EXPECT_EQ(document.at("inversions"), 300 * 299 / 2);
+    EXPECT_EQ(document.at("results")[2].at("exchanges"), 299); // BubbleSort: n - 1
+
+    // the list of a size is one of 1..size, and --input then wants exactly that many
+    ASSERT_EQ(Run({"--size", "300", "--seed", "4", "--write-list", Path("list"), "--algorithms", "quicksort"}).ExitCode,
+              0);
+    EXPECT_EQ(SplitLines(ReadFileText(Path("list"))).size(), 300u);
+    const TOutcome tooLarge = Run({"--size", "299", "--input", Path("list")});
+    EXPECT_EQ(tooLarge.ExitCode, 2);
+    EXPECT_NE(tooLarge.Err.find("value 300 is outside 1..299"), std::string::npos) << tooLarge.Err;
+    const TOutcome tooFew = Run({"--size", "301", "--input", Path("list")});
+    EXPECT_EQ(tooFew.ExitCode, 2);
+    EXPECT_NE(tooFew.Err.find("the input ends after 300 values, 301 expected"), std::string::npos) << tooFew.Err;
+}
+
+TEST_F(Sortbench, SizesGiveCsvRowsPerSizeAndProcedureAndJsonFits)
+{
+    const std::vector<std::string> sizes = {"300", "600", "1200"};
+    const TOutcome csv = Run({"--sizes", "300,600,1200", "--seed", "1", "--format", "csv", "--verify"});
+    ASSERT_EQ(csv.ExitCode, 0) << csv.Err;
+    EXPECT_EQ(csv.Err, "");
+    const auto rows = CsvRows(csv.Out);
+    ASSERT_EQ(rows.size(), 1 + sizes.size() * WindowOrder.size()) << csv.Out;
+    EXPECT_EQ(SplitLines(csv.Out)[0], "size,algorithm,exchanges,comparisons,min_ms,median_ms");
+    for (std::size_t index = 1; index < rows.size(); ++index) {
+        const auto& row = rows[index];
+        SCOPED_TRACE(SplitLines(csv.Out)[index]);
+        ASSERT_EQ(row.size(), 6u);
+        EXPECT_EQ(row[0], sizes[(index - 1) / WindowOrder.size()]);
+        EXPECT_EQ(row[1], WindowOrder[(index - 1) % WindowOrder.size()].Name);
+        const std::uint64_t n = std::stoull(row[0]);
+        if (row[1] == "RippleSort" || row[1] == "BubbleSort") {
+            EXPECT_EQ(row[3], std::to_string(n * (n - 1) / 2));
+        }
+        if (row[1] == "BubbleSort") {
+            EXPECT_EQ(row[2], std::to_string(n - 1));
+        }
+        EXPECT_TRUE(IsDecimal(row[4], '.', 3) && IsDecimal(row[5], '.', 3));
+    }
+    // each size's list is the one --size draws from the same seed
+    const TOutcome single = Run({"--size", "600", "--seed", "1", "--format", "csv"});
+    ASSERT_EQ(single.ExitCode, 0) << single.Err;
+    const auto singleRows = CsvRows(single.Out);
+    for (std::size_t procedure = 0; procedure < WindowOrder.size(); ++procedure)
+        EXPECT_EQ(singleRows[procedure + 1][1], rows[1 + WindowOrder.size() + procedure][2]) << WindowOrder[procedure].Name;
+
+    const TOutcome json = Run({"--sizes", "300,600,1200", "--seed", "1", "--format", "json"});
+    ASSERT_EQ(json.ExitCode, 0) << json.Err;
+    const nlohmann::json document = nlohmann::json::parse(json.Out);
+    EXPECT_EQ(document.at("seed"), 1);
+    EXPECT_EQ(document.at("sizes"), nlohmann::json({300, 600, 1200}));
+    EXPECT_EQ(document.at("results").size(), sizes.size() * WindowOrder.size());
+    const nlohmann::json& fits = document.at("fits");
+    ASSERT_EQ(fits.size(), WindowOrder.size());
+    for (const auto& [name, exchanges] : WindowOrder) {
+        for (const char* measure : {"exchanges", "comparisons", "time"})
+            EXPECT_TRUE(fits.at(name).at(measure).is_number()) << name << " " << measure;
+    }
+    EXPECT_NEAR(fits.at("RippleSort").at("comparisons").get<double>(), 2, 0.01);
+    EXPECT_NEAR(fits.at("BubbleSort").at("exchanges").get<double>(), 1, 0.01);
+}
+
+TEST_F(Sortbench, SizesTableHasABlockPerSizeAndOneOfExponentsInTheLocalesForm)
+{
+    if (!HaveTestLocale("de_DE.UTF-8"))
+        GTEST_SKIP() << "de_DE.UTF-8 could not be compiled into " TEST_LOCALES;
+    TInvocation invocation{{"--sizes", "200,400", "--seed", "9", "--algorithms", "bubblesort,quicksort"}};
+    invocation.Settings = {{"LC_ALL", "de_DE.UTF-8"}, {"LOCPATH", TEST_LOCALES}};
+    const TOutcome run = Run(invocation);
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::vector<std::string> lines = SplitLines(run.Out);
+    ASSERT_EQ(lines.size(), 16u) << run.Out;
+    EXPECT_EQ(lines[0], "Startwert: 9");
+    EXPECT_EQ(lines[2], "n = 200");
+    EXPECT_EQ(lines[7], "n = 400");
+    EXPECT_TRUE(lines[12].starts_with("Wachstum")) << lines[12];
+    const std::vector<TField> header = TableFields(lines[3]);
+    ASSERT_EQ(header.size(), 5u);
+    EXPECT_EQ(header[1].Text, "Vertauschungen");
+    EXPECT_EQ(header[2].Text, "Vergleiche");
+    EXPECT_EQ(TableFields(lines[4])[2].Text, "19900"); // BubbleSort: n(n-1)/2
+    EXPECT_TRUE(IsDecimal(TableFields(lines[4])[3].Text, ',', 3)) << lines[4];
+
+    const std::vector<TField> bubble = TableFields(lines[14]);
+    ASSERT_EQ(bubble.size(), 4u) << lines[14];
+    EXPECT_EQ(bubble[0].Text, "BubbleSort");
+    EXPECT_EQ(bubble[1].Text, "1,00");
+    EXPECT_EQ(bubble[2].Text, "2,00");
+    // a time exponent over sizes this small is mostly noise, and may even come out negative
+    EXPECT_TRUE(IsDecimal(bubble[3].Text.substr(bubble[3].Text.starts_with("-") ? 1 : 0), ',', 2)) << lines[14];
+}
+
+TEST_F(Sortbench, SizesChartDrawsComparisonsAndTimeWithTheGuideLines)
+{
+    const TOutcome run = Run({"--sizes", "100,200,400", "--seed", "2", "--algorithms", "quicksort,bubblesort", "--chart",
+                              Path("growth.svg")});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::string svg = ReadFileText(Path("growth.svg"));
+    for (const char* label : {"Vergleiche", "Benötigte Zeit (ms)", "n²", "n · lg n", "QuickSort", "BubbleSort", "400"})
+        EXPECT_NE(svg.find(label), std::string::npos) << label;
+    if (Convert.empty())
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    const TOutcome convert =
+        RunProgram(Convert, TInvocation{{Path("growth.svg"), "png:" + Path("growth.png")}}, scratch_ / ".io");
+    EXPECT_EQ(convert.ExitCode, 0) << convert.Err;
+}
+
 } // namespace
+

@@ -51,3 +51,17 @@ inline bool IsOfKind(const QWidget* widget, ControlKind kind)
     }
     return false;
 }
+
+// Whether `widget` draws in the face the layer maps `font` to: family, size, weight,
+// width and spacing (what it leaves to its parent's font may differ in other respects).
+inline testing::AssertionResult IsDrawnIn(const QWidget* widget, const TFont& font)
+{
+    const QFont actual = widget->font();
+    const QFont wanted = QtFont(font);
+    if (actual.family() == wanted.family() && actual.pixelSize() == wanted.pixelSize()
+        && actual.bold() == wanted.bold() && actual.stretch() == wanted.stretch()
+        && actual.letterSpacing() == wanted.letterSpacing())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << actual.toString().toStdString() << " instead of "
+                                       << wanted.toString().toStdString();
+}

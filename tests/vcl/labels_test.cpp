@@ -45,7 +45,7 @@ TEST_F(Labels, AutoSizeKeepsTheAnchorEdgeWhateverTheText)
         for (const char* caption : {"-", "Wird sortiert", "49995000", "Fehler", ""}) {
             SCOPED_TRACE(std::string(c.anchor) + " with \"" + caption + "\"");
             label->SetCaption(caption);
-            EXPECT_EQ(label->Width(), QFontMetrics(label->Widget()->font()).horizontalAdvance(QString::fromUtf8(caption)));
+            EXPECT_EQ(label->Width(), FormTextSize(label->Font(), 0, QString::fromUtf8(caption)).width());
             EXPECT_EQ(label->Top(), 40);
             EXPECT_EQ(label->Height(), 13); // one line of the 11-pixel face, leading included
             switch (c.alignment) {

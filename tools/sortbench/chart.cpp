@@ -1,5 +1,6 @@
 // The SVG bar chart of a run: per procedure the median time and the exchanges, on logarithmic axes.
 #include "tools/sortbench/report.h"
+#include "tools/sortbench/svg.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-using namespace sortdemo;
+using namespace svg;
 
 namespace {
 
@@ -25,95 +26,12 @@ constexpr double MinPlotWidth = 3 * GroupWidth;
 constexpr const char* TimeColour = "#3465a4";
 constexpr const char* ExchangeColour = "#f57900";
 
-// Coordinates in SVG attributes always take a point, whatever the locale.
-std::string Num(double value)
-{
-    std::array<char, 32> digits;
-    const auto written =
-        std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, 1);
-    return std::string(digits.data(), written.ptr);
-}
+// A vertical logarithmic axis of the plot.
+struct TLogAxis : svg::TLogScale {
+    // at least a factor of two below the smallest value, so that its bar stays visible
+    explicit TLogAxis(const std::vector<double>& values) : TLogScale(values, 2) {}
 
-std::string Escaped(std::string_view text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-// 10^decade written out: 1000, 1, 0,01
-std::string DecadeText(int decade, std::string_view separator)
-{
-    if (decade >= 0)
-        return "1" + std::string(static_cast<std::size_t>(decade), '0');
-    return "0" + std::string(separator) + std::string(static_cast<std::size_t>(-decade - 1), '0') + "1";
-}
-
-// A logarithmic axis over whole decades that holds every positive value with room below the smallest.
-struct TLogAxis {
-    int Low = 0;
-    int High = 1;
-
-    explicit TLogAxis(const std::vector<double>& values)
-    {
-        double smallest = 0;
-        double largest = 0;
-        for (const double value : values) {
-            if (value > 0) {
-                smallest = smallest > 0 ? std::min(smallest, value) : value;
-                largest = std::max(largest, value);
-            }
-        }
-        if (largest <= 0)
-            return;
-        // at least a factor of two below the smallest value, so that its bar stays visible
-        Low = static_cast<int>(std::floor(std::log10(smallest / 2)));
-        High = std::max(static_cast<int>(std::ceil(std::log10(largest))), Low + 1);
-    }
-
-    double Y(double value) const
-    {
-        return PlotBottom - (std::log10(value) - Low) / (High - Low) * PlotHeight;
-    }
-};
-
-struct TSvg {
-    std::string Text;
-
-    void Line(double x1, double y1, double x2, double y2, const char* colour, double width = 1)
-    {
-        Text += "  <line x1=\"" + Num(x1) + "\" y1=\"" + Num(y1) + "\" x2=\"" + Num(x2) + "\" y2=\"" + Num(y2) +
-                "\" stroke=\"" + colour + "\" stroke-width=\"" + Num(width) + "\"/>\n";
-    }
-    void Rect(double x, double y, double width, double height, const char* colour)
-    {
-        Text += "  <rect x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" width=\"" + Num(width) + "\" height=\"" +
-                Num(height) + "\" fill=\"" + colour + "\" stroke=\"none\"/>\n";
-    }
-    // anchor: start, middle or end; rotation in degrees about the anchor point
-    void Label(double x, double y, std::string_view text, const char* anchor, double size,
-               const char* colour = "#000000", double rotation = 0, bool bold = false)
-    {
-        // rotated text is placed by a transform alone, which every renderer follows
-        if (rotation != 0)
-            Text += "  <text x=\"0\" y=\"0\" transform=\"translate(" + Num(x) + "," + Num(y) + ") rotate(" +
-                    Num(rotation) + ")\"";
-        else
-            Text += "  <text x=\"" + Num(x) + "\" y=\"" + Num(y) + "\"";
-        Text += std::string(" font-size=\"") + Num(size) + "\" text-anchor=\"" + anchor + "\" fill=\"" + colour +
-                "\" stroke=\"none\"";
-        if (bold)
-            Text += " font-weight=\"bold\"";
-        Text += ">" + Escaped(text) + "</text>\n";
-    }
+    double Y(double value) const { return PlotBottom - Fraction(value) * PlotHeight; }
 };
 
 } // namespace
@@ -134,19 +52,13 @@ std::string FormatChart(const TRunInfo& info, std::span<const TRunResult> result
     const double width = plotRight + RightMargin;
     const std::string title = "Test der Effizienz von Sortieralgorithmen";
 
-    TSvg svg;
-    svg.Text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(width) + "\" height=\"" + Num(Height) +
-               "\" viewBox=\"0 0 " + Num(width) + " " + Num(Height) +
-               "\" font-family=\"DejaVu Sans, Liberation Sans, Arial, sans-serif\">\n"
-               "  <title>" + Escaped(title) + "</title>\n";
-    svg.Rect(0, 0, width, Height, "#ffffff");
+    TSvg svg(width, Height, title);
 
     svg.Label(width / 2, 32, title, "middle", 20, "#000000", 0, true);
     std::string source = info.Seed ? "Startwert: " + std::to_string(*info.Seed)
                                    : "Eingabe: " + (info.Input == "-" ? std::string("Standardeingabe")
                                                                       : PrintableUtf8(info.Input));
-    source += " · " + std::to_string(ListSize) + " Werte · logarithmische Achsen";
+    source += " · " + std::to_string(info.Size) + " Werte · logarithmische Achsen";
     if (info.Repeat > 1)
         source += " · Zeit: Median aus " + std::to_string(info.Repeat) + " Läufen";
     svg.Label(width / 2, 56, source, "middle", 13, "#444444");
@@ -206,6 +118,5 @@ std::string FormatChart(const TRunInfo& info, std::span<const TRunResult> result
     svg.Line(PlotLeft, PlotBottom, plotRight, PlotBottom, "#000000", 1.5);
     svg.Label((PlotLeft + plotRight) / 2, PlotBottom + 50, "Sortieralgorithmus", "middle", 13, "#000000", 0, true);
 
-    svg.Text += "</svg>\n";
-    return svg.Text;
+    return svg.Finish();
 }

@@ -1,11 +1,13 @@
 // sortbench: the sorting benchmark on the command line, for scripts, machines without a display and repeated runs.
 #include "engine/engine.h"
+#include "tools/sortbench/growth.h"
 #include "tools/sortbench/list_reader.h"
 #include "tools/sortbench/report.h"
 #include "tools/sortbench/runs.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -23,7 +25,7 @@ enum ExitCode { Ok = 0, OutputFailed = 1, UsageOrInput = 2, VerificationFailed =
 constexpr unsigned MaxRepeat = 10000;
 
 constexpr const char* Usage =
-    "Usage: sortbench [--seed N | --input FILE] [--algorithms LIST] [--repeat N]\n"
+    "Usage: sortbench [--seed N | --input FILE] [--size N | --sizes N,N,...] [--algorithms LIST] [--repeat N]\n"
     "                 [--format table|csv|json] [--write-list FILE] [--chart FILE.svg] [--verify]\n"
     "Run 'sortbench --help' for details.\n";
 
@@ -35,6 +37,8 @@ struct TOptions {
     std::string Repeat = "1";
     std::string Format = "table";
     std::string Chart;
+    std::string Size = std::to_string(ListSize);
+    std::vector<std::string> Sizes;
     bool Verify = false;
 };
 
@@ -54,6 +58,15 @@ std::optional<Number> ParseDecimal(std::string_view text)
 std::string CheckSeed(const std::string& text)
 {
     return ParseDecimal<std::uint64_t>(text) ? "" : "not a decimal number from 0 to 18446744073709551615: " + text;
+}
+
+std::string CheckSize(const std::string& text)
+{
+    const auto size = ParseDecimal<std::size_t>(text);
+    return size && *size >= MinListSize && *size <= MaxListSize
+               ? ""
+               : "not a list size from " + std::to_string(MinListSize) + " to " + std::to_string(MaxListSize) + ": " +
+                     text;
 }
 
 std::string CheckRepeat(const std::string& text)
@@ -100,8 +113,8 @@ std::vector<std::string> AlgorithmNames()
     return names;
 }
 
-// Reads the list into UnsortedList; on failure says why on one line.
-bool ReadInput(const std::string& path)
+// Reads the list into `list`; on failure says why on one line.
+bool ReadInput(const std::string& path, TValueSpan list)
 {
     const bool standardInput = path == "-";
     const std::string name = standardInput ? "standard input" : PrintableUtf8(path);
@@ -110,7 +123,7 @@ bool ReadInput(const std::string& path)
         std::fprintf(stderr, "sortbench: %s: cannot open (%s)\n", name.c_str(), std::strerror(errno));
         return false;
     }
-    const std::optional<TListReadError> error = ReadValueList(stream, std::span(UnsortedList.Values));
+    const std::optional<TListReadError> error = ReadValueList(stream, list);
     if (!standardInput)
         std::fclose(stream);
     if (error) {
@@ -120,10 +133,10 @@ bool ReadInput(const std::string& path)
     return true;
 }
 
-std::string ListText(const TValueList& list)
+std::string ListText(std::span<const std::uint16_t> list)
 {
     std::string text;
-    text.reserve(ListSize * 6);
+    text.reserve(list.size() * 6);
     for (const std::uint16_t value : list) {
         text += std::to_string(value);
         text += '\n';
@@ -138,7 +151,8 @@ int main(int argc, char** argv)
     TOptions options;
     CLI::App app("Runs the five sorting procedures of sortdemo on one list of the numbers 1 to " +
                      std::to_string(ListSize) +
-                     " in random order and reports for each the exchanges, the time and the efficiency index.",
+                     " (or another size) in random order and reports for each the exchanges, the time and the "
+                     "efficiency index; or, on lists of several sizes, how exchanges, comparisons and time grow.",
                  "sortbench");
     app.set_version_flag("--version", std::string("sortbench ") + SORTBENCH_VERSION, "Print the version and exit");
     app.set_help_flag("-h,--help", "Print this help and exit");
@@ -149,14 +163,34 @@ int main(int argc, char** argv)
                        "repeated; the seed in use is always reported")
             ->type_name("N")
             ->check(CLI::Validator(CheckSeed, ""));
-    app.add_option("--input", options.Input,
-                   "Sort this list instead of a drawn one ('-': standard input): " + std::to_string(ListSize) +
-                       " decimal integers separated by white space, a permutation of 1.." + std::to_string(ListSize))
-        ->type_name("FILE")
-        ->excludes(seed);
-    app.add_option("--write-list", options.WriteList,
-                   "Write the list used, one value a line, in the form --input reads")
-        ->type_name("FILE");
+    CLI::Option* input =
+        app.add_option("--input", options.Input,
+                       "Sort this list instead of a drawn one ('-': standard input): N decimal integers separated "
+                       "by white space, a permutation of 1..N, N as --size gives it")
+            ->type_name("FILE")
+            ->excludes(seed);
+    CLI::Option* writeList =
+        app.add_option("--write-list", options.WriteList,
+                       "Write the list used, one value a line, in the form --input reads")
+            ->type_name("FILE");
+    CLI::Option* size =
+        app.add_option("--size", options.Size,
+                       "Number of values in the list, " + std::to_string(MinListSize) + " to " +
+                           std::to_string(MaxListSize) + " (default: " + std::to_string(ListSize) + ", the window's)")
+            ->type_name("N")
+            ->check(CLI::Validator(CheckSize, ""));
+    app.add_option("--sizes", options.Sizes,
+                   "Comma-separated list sizes, at least two different ones, each " + std::to_string(MinListSize) +
+                       " to " + std::to_string(MaxListSize) +
+                       ": run on a list of each size (all drawn from the one seed) and report per size the exchanges, "
+                       "comparisons and times, and per procedure the exponent k of n^k that fits each best")
+        ->type_name("N")
+        ->delimiter(',')
+        ->expected(2, CLI::detail::expected_max_vector_size)
+        ->check(CLI::Validator(CheckSize, ""))
+        ->excludes(size)
+        ->excludes(input)
+        ->excludes(writeList);
     app.add_option("--algorithms", options.Algorithms,
                    "Comma-separated procedures to run, in this order (case-insensitive; default: all five in "
                    "the window's order)")
@@ -173,7 +207,8 @@ int main(int argc, char** argv)
         ->type_name("FORMAT")
         ->transform(CLI::IsMember({"table", "csv", "json"}, CLI::ignore_case));
     app.add_option("--chart", options.Chart,
-                   "Also write an SVG bar chart of the median times and the exchanges, on logarithmic axes")
+                   "Also write an SVG bar chart of the median times and the exchanges, on logarithmic axes "
+                   "(with --sizes: comparisons and median times over n, with the guide lines n^2 and n lg n)")
         ->type_name("FILE.svg");
     app.add_flag("--verify", options.Verify,
                  "Check after every run that the list is sorted and the exchange count agrees with the list's "
@@ -183,8 +218,15 @@ int main(int argc, char** argv)
                "Exit codes: 0 done, 1 an output file could not be written, 2 usage or input error, "
                "3 verification failed.");
 
+    std::vector<std::size_t> sizes; // those of --sizes
     try {
         app.parse(argc, argv);
+        for (const std::string& text : options.Sizes) {
+            const std::size_t size = *ParseDecimal<std::size_t>(text);
+            if (std::ranges::find(sizes, size) != sizes.end())
+                throw CLI::ValidationError("--sizes", "size " + text + " given twice");
+            sizes.push_back(size);
+        }
     } catch (const CLI::CallForHelp&) {
         return WriteStandardOutput(app.help()) ? Ok : OutputFailed;
     } catch (const CLI::CallForVersion& version) {
@@ -197,21 +239,17 @@ int main(int argc, char** argv)
     TRunInfo info;
     info.Repeat = *ParseDecimal<unsigned>(options.Repeat);
     info.ShowRepeatTimes = app.count("--repeat") > 0;
+    info.Size = *ParseDecimal<std::size_t>(options.Size);
+    std::vector<std::uint16_t> list(info.Size);
     if (app.count("--input") > 0) {
-        if (!ReadInput(options.Input))
+        if (!ReadInput(options.Input, list))
             return UsageOrInput;
         info.Input = options.Input;
     } else {
         // a clock seed stays below 2^53, so that JSON readers that hold numbers as doubles get it back exactly
         info.Seed = app.count("--seed") == 0 ? ClockSeed() & ((std::uint64_t{1} << 53) - 1)
                                          : *ParseDecimal<std::uint64_t>(options.Seed);
-        BuildUnsortedList(*info.Seed);
     }
-    info.Inversions = InversionCount(UnsortedList);
-
-    // written before the runs, so that a list on which a check fails is kept
-    if (app.count("--write-list") > 0 && !WriteFile(options.WriteList, ListText(UnsortedList)))
-        return OutputFailed;
 
     std::vector<const TAlgorithm*> chosen;
     if (app.count("--algorithms") == 0) {
@@ -222,31 +260,52 @@ int main(int argc, char** argv)
             chosen.push_back(FindAlgorithm(name));
     }
 
-    std::vector<TRunResult> results;
-    for (const TAlgorithm* algorithm : chosen) {
-        const TMeasurement measurement =
-            MeasureSort(*algorithm, info.Repeat, options.Verify ? std::optional(info.Inversions) : std::nullopt);
-        if (measurement.Failure) {
-            std::fprintf(stderr, "sortbench: verification failed: %s\n", measurement.Failure->c_str());
+    const std::string separator = LocaleDecimalSeparator();
+    std::string output;
+    std::string chart;
+    if (!sizes.empty()) {
+        // the same seed for every size: each size's list is the one --size would draw from it
+        const TGrowth growth = MeasureGrowth(sizes, chosen, info.Repeat, options.Verify,
+                                             [&](TValueSpan sized) { BuildValueList(sized, *info.Seed); });
+        if (growth.Failure) {
+            std::fprintf(stderr, "sortbench: verification failed: %s\n", growth.Failure->c_str());
             return VerificationFailed;
         }
-        results.push_back(measurement.Result);
-    }
-
-    const std::string separator = LocaleDecimalSeparator();
-    if (app.count("--chart") > 0 && !WriteFile(options.Chart, FormatChart(info, results, separator)))
-        return OutputFailed;
-
-    std::string output;
-    if (options.Format == "csv") {
-        output = FormatCsv(results);
-        // the CSV columns are fixed; a seed nobody chose goes to standard error so the run can still be repeated
-        if (info.Seed && app.count("--seed") == 0)
-            std::fprintf(stderr, "sortbench: seed %llu\n", static_cast<unsigned long long>(*info.Seed));
-    } else if (options.Format == "json") {
-        output = FormatJson(info, results);
+        output = options.Format == "csv"    ? FormatGrowthCsv(growth.Rows)
+                 : options.Format == "json" ? FormatGrowthJson(info, growth)
+                                            : FormatGrowthTable(info, growth, separator);
+        if (app.count("--chart") > 0)
+            chart = FormatGrowthChart(info, growth, separator);
     } else {
-        output = FormatTable(info, results, separator);
+        if (info.Seed)
+            BuildValueList(list, *info.Seed);
+        info.Inversions = InversionCount(list);
+
+        // written before the runs, so that a list on which a check fails is kept
+        if (app.count("--write-list") > 0 && !WriteFile(options.WriteList, ListText(list)))
+            return OutputFailed;
+
+        std::vector<TRunResult> results;
+        for (const TAlgorithm* algorithm : chosen) {
+            const TMeasurement measurement = MeasureSort(*algorithm, list, info.Repeat,
+                                                         options.Verify ? std::optional(info.Inversions) : std::nullopt);
+            if (measurement.Failure) {
+                std::fprintf(stderr, "sortbench: verification failed: %s\n", measurement.Failure->c_str());
+                return VerificationFailed;
+            }
+            results.push_back(measurement.Result);
+        }
+        output = options.Format == "csv"    ? FormatCsv(results)
+                 : options.Format == "json" ? FormatJson(info, results)
+                                            : FormatTable(info, results, separator);
+        if (app.count("--chart") > 0)
+            chart = FormatChart(info, results, separator);
     }
+
+    if (app.count("--chart") > 0 && !WriteFile(options.Chart, chart))
+        return OutputFailed;
+    // the CSV columns are fixed; a seed nobody chose goes to standard error so the run can still be repeated
+    if (options.Format == "csv" && info.Seed && app.count("--seed") == 0)
+        std::fprintf(stderr, "sortbench: seed %llu\n", static_cast<unsigned long long>(*info.Seed));
     return WriteStandardOutput(output) ? Ok : OutputFailed;
 }

@@ -102,13 +102,39 @@ std::string PrintableUtf8(std::string_view text)
     return out;
 }
 
-std::string FormatMs(double ms, std::string_view separator)
+std::string FormatDecimal(double value, int decimals, std::string_view separator)
 {
     std::array<char, 64> digits;
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), ms, std::chars_format::fixed, 3);
+    const auto written =
+        std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, decimals);
     std::string text(digits.data(), written.ptr);
     if (const auto point = text.find('.'); point != std::string::npos)
         text.replace(point, 1, separator);
+    return text;
+}
+
+std::string FormatMs(double ms, std::string_view separator)
+{
+    return FormatDecimal(ms, 3, separator);
+}
+
+std::string AlignedColumns(const std::vector<std::vector<std::string>>& rows)
+{
+    std::vector<std::size_t> widths(rows.front().size(), 0);
+    for (const auto& row : rows) {
+        for (std::size_t column = 0; column < row.size(); ++column)
+            widths[column] = std::max(widths[column], DisplayWidth(row[column]));
+    }
+    std::string text;
+    for (const auto& row : rows) {
+        // names left-aligned, numbers right-aligned, as in the window
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            if (column > 0)
+                text += "  ";
+            text += Padded(row[column], widths[column], column > 0);
+        }
+        text += '\n';
+    }
     return text;
 }
 
@@ -129,27 +155,12 @@ std::string FormatTable(const TRunInfo& info, std::span<const TRunResult> result
         rows.push_back(std::move(row));
     }
 
-    std::vector<std::size_t> widths(rows.front().size(), 0);
-    for (const auto& row : rows) {
-        for (std::size_t column = 0; column < row.size(); ++column)
-            widths[column] = std::max(widths[column], DisplayWidth(row[column]));
-    }
-
     std::string text;
     if (info.Seed)
         text += "Startwert: " + std::to_string(*info.Seed) + "\n";
     else
         text += "Eingabe: " + (info.Input == "-" ? std::string("Standardeingabe") : PrintableUtf8(info.Input)) + "\n";
-    for (const auto& row : rows) {
-        // names left-aligned, numbers right-aligned, as in the window
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            if (column > 0)
-                text += "  ";
-            text += Padded(row[column], widths[column], column > 0);
-        }
-        text += '\n';
-    }
-    return text;
+    return text + AlignedColumns(rows);
 }
 
 std::string FormatCsv(std::span<const TRunResult> results)
@@ -172,7 +183,7 @@ std::string FormatJson(const TRunInfo& info, std::span<const TRunResult> results
     nlohmann::ordered_json document;
     document["seed"] = info.Seed ? nlohmann::ordered_json(*info.Seed) : nlohmann::ordered_json(nullptr);
     document["input"] = info.Seed ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(info.Input);
-    document["list_size"] = ListSize;
+    document["list_size"] = info.Size;
     document["inversions"] = info.Inversions;
     document["repeat"] = info.Repeat;
     auto& rows = document["results"] = nlohmann::ordered_json::array();

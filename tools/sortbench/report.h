@@ -8,18 +8,27 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Where the list came from and how it was measured.
 struct TRunInfo {
     std::optional<std::uint64_t> Seed; // the list drawn from this seed ...
     std::string Input;                 // ... or read from this file ("-": standard input)
+    std::size_t Size = sortdemo::ListSize; // values in the list
     std::uint64_t Inversions = 0;
     unsigned Repeat = 1;
     bool ShowRepeatTimes = false;      // the table shows minimum and median only when asked for repeats
 };
 
+// `value` with `decimals` decimals and the given separator.
+std::string FormatDecimal(double value, int decimals, std::string_view separator);
+
 // Milliseconds with three decimals and the given separator.
 std::string FormatMs(double ms, std::string_view separator);
+
+// Rows of fields as columns two spaces apart, each as wide as its widest field:
+// the first column left-aligned, the others right-aligned; one line per row.
+std::string AlignedColumns(const std::vector<std::vector<std::string>>& rows);
 
 // The statistics table with the window's German texts, a line naming the seed
 // or the input above it, columns aligned by displayed characters.

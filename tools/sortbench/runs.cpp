@@ -54,17 +54,27 @@ double Median(std::span<double> durations)
     return (durations[middle - 1] + durations[middle]) / 2;
 }
 
-TMeasurement MeasureSort(const TAlgorithm& algorithm, unsigned repeat, std::optional<std::uint64_t> inversions)
+TMeasurement MeasureSort(const TAlgorithm& algorithm, std::span<const std::uint16_t> list, unsigned repeat,
+                         std::optional<std::uint64_t> inversions)
 {
     TMeasurement measurement;
     TRunResult& result = measurement.Result;
     result.Algorithm = &algorithm;
+    const bool windowsSize = list.size() == ListSize;
+    std::vector<std::uint16_t> sortedCopy(windowsSize ? 0 : list.size());
+    if (windowsSize)
+        std::ranges::copy(list, UnsortedList.begin());
+    const std::span<const std::uint16_t> sorted = windowsSize ? std::span<const std::uint16_t>(SortedList.Values)
+                                                              : std::span<const std::uint16_t>(sortedCopy);
     std::vector<double> durations;
     durations.reserve(repeat);
     const TRecordingTicks recording;
     for (unsigned run = 0; run < repeat; ++run) {
         readings = 0;
-        RunTimedSort(algorithm.Procedure);
+        if (windowsSize)
+            RunTimedSort(algorithm.Procedure);
+        else
+            RunTimedSort(algorithm.AnySize, list, sortedCopy);
         // the two instants are the run's only if the run read the clock exactly twice
         if (readings != 2)
             throw std::logic_error("RunTimedSort read the clock " + std::to_string(readings) + " times, not twice");
@@ -72,7 +82,7 @@ TMeasurement MeasureSort(const TAlgorithm& algorithm, unsigned repeat, std::opti
         result.Exchanges = SwapCount;
         result.ElapsedMs = ElapsedMs;
         if (inversions) {
-            measurement.Failure = CheckRun(algorithm, SortedList, SwapCount, *inversions);
+            measurement.Failure = CheckRun(algorithm, sorted, SwapCount, *inversions);
             if (measurement.Failure)
                 return measurement;
         }
@@ -82,15 +92,25 @@ TMeasurement MeasureSort(const TAlgorithm& algorithm, unsigned repeat, std::opti
     return measurement;
 }
 
-std::optional<std::string> CheckRun(const TAlgorithm& algorithm, const TValueList& sorted, std::uint32_t exchanges,
-                                    std::uint64_t inversions)
+TCount CountSort(const TAlgorithm& algorithm, std::span<const std::uint16_t> list)
+{
+    std::vector<std::uint16_t> sorted(list.begin(), list.end());
+    SwapCount = 0;
+    TCount count;
+    count.Comparisons = algorithm.Counting(sorted);
+    count.Exchanges = SwapCount;
+    return count;
+}
+
+std::optional<std::string> CheckRun(const TAlgorithm& algorithm, std::span<const std::uint16_t> sorted,
+                                    std::uint32_t exchanges, std::uint64_t inversions)
 {
     const std::string name(algorithm.Name);
-    // the input is a permutation of 1..ListSize, so sorted means each value at its own position
-    for (std::size_t k = 1; k <= ListSize; ++k) {
-        if (sorted[k] != k)
+    // the input is a permutation of 1..n, so sorted means each value at its own position
+    for (std::size_t k = 1; k <= sorted.size(); ++k) {
+        if (sorted[k - 1] != k)
             return name + " left the list unsorted: position " + std::to_string(k) + " holds " +
-                   std::to_string(sorted[k]);
+                   std::to_string(sorted[k - 1]);
     }
     const auto expected = [&]() -> std::uint64_t {
         switch (algorithm.Expected) {
@@ -98,7 +118,7 @@ std::optional<std::string> CheckRun(const TAlgorithm& algorithm, const TValueLis
         case TExpectedExchanges::AtMostInversions:
             return inversions;
         case TExpectedExchanges::OnePerPosition:
-            return ListSize - 1;
+            return sorted.size() - 1;
         }
         return 0;
     }();

@@ -12,24 +12,28 @@
 // What a correct run's exchange count must be, given the inversions of its input.
 enum class TExpectedExchanges {
     OnePerInversion,   // one exchange per pair in the wrong order
-    OnePerPosition,    // ListSize - 1, whatever the input
+    OnePerPosition,    // one fewer than the list has values, whatever the input
     AtMostInversions,  // each exchange puts at least one wrongly ordered pair right
 };
 
 struct TAlgorithm {
     std::string_view Name;
-    sortdemo::SortProcedure Procedure;
+    sortdemo::SortProcedure Procedure;           // the window's form, on SortedList
+    sortdemo::AnySizeSortProcedure AnySize;      // the same steps on a list of another size
+    sortdemo::CountingSortProcedure Counting;    // the same steps, counting comparisons; never timed
     TExpectedExchanges Expected;
 };
 
 // In the window's order.
+#define SORTBENCH_FORMS(name) sortdemo::name, sortdemo::anysize::name, sortdemo::counting::name
 inline constexpr TAlgorithm Algorithms[] = {
-    {"LinearSort", sortdemo::LinearSort, TExpectedExchanges::OnePerInversion},
-    {"RippleSort", sortdemo::RippleSort, TExpectedExchanges::OnePerInversion},
-    {"BubbleSort", sortdemo::BubbleSort, TExpectedExchanges::OnePerPosition},
-    {"QuickSort", sortdemo::QuickSort, TExpectedExchanges::AtMostInversions},
-    {"FuzzySort", sortdemo::FuzzySort, TExpectedExchanges::OnePerInversion},
+    {"LinearSort", SORTBENCH_FORMS(LinearSort), TExpectedExchanges::OnePerInversion},
+    {"RippleSort", SORTBENCH_FORMS(RippleSort), TExpectedExchanges::OnePerInversion},
+    {"BubbleSort", SORTBENCH_FORMS(BubbleSort), TExpectedExchanges::OnePerPosition},
+    {"QuickSort", SORTBENCH_FORMS(QuickSort), TExpectedExchanges::AtMostInversions},
+    {"FuzzySort", SORTBENCH_FORMS(FuzzySort), TExpectedExchanges::OnePerInversion},
 };
+#undef SORTBENCH_FORMS
 
 // By the name as written above; nullptr for any other.
 const TAlgorithm* FindAlgorithm(std::string_view name);
@@ -43,19 +47,29 @@ struct TRunResult {
 };
 
 // Runs `algorithm` `repeat` times through RunTimedSort, each run on a fresh copy
-// of UnsortedList. With `inversions` (those of UnsortedList) every run is
-// checked by CheckRun; the first failure ends the runs and is returned.
+// of `list` (MinListSize to MaxListSize values): with ListSize values the window's
+// own form on UnsortedList, with any other number the any-size form. With
+// `inversions` (those of `list`) every run is checked by CheckRun; the first
+// failure ends the runs and is returned.
 struct TMeasurement {
     TRunResult Result;
     std::optional<std::string> Failure;
 };
-TMeasurement MeasureSort(const TAlgorithm& algorithm, unsigned repeat, std::optional<std::uint64_t> inversions);
+TMeasurement MeasureSort(const TAlgorithm& algorithm, std::span<const std::uint16_t> list, unsigned repeat,
+                         std::optional<std::uint64_t> inversions);
 
-// Whether `sorted` holds 1..ListSize in order and `exchanges` is what
+// The exchanges and comparisons of the counting form on a copy of `list`.
+struct TCount {
+    std::uint32_t Exchanges = 0;
+    std::uint64_t Comparisons = 0;
+};
+TCount CountSort(const TAlgorithm& algorithm, std::span<const std::uint16_t> list);
+
+// Whether `sorted` holds 1..sorted.size() in order and `exchanges` is what
 // `algorithm` makes on an input with `inversions` wrongly ordered pairs.
 // Returns what is wrong, naming the procedure.
-std::optional<std::string> CheckRun(const TAlgorithm& algorithm, const sortdemo::TValueList& sorted, std::uint32_t exchanges,
-                                    std::uint64_t inversions);
+std::optional<std::string> CheckRun(const TAlgorithm& algorithm, std::span<const std::uint16_t> sorted,
+                                    std::uint32_t exchanges, std::uint64_t inversions);
 
 // The median of the durations (the mean of the middle two for an even count).
 double Median(std::span<double> durations);

@@ -222,10 +222,10 @@ int main(int argc, char** argv)
     try {
         app.parse(argc, argv);
         for (const std::string& text : options.Sizes) {
-            const std::size_t size = *ParseDecimal<std::size_t>(text);
-            if (std::ranges::find(sizes, size) != sizes.end())
+            const std::size_t values = *ParseDecimal<std::size_t>(text);
+            if (std::ranges::find(sizes, values) != sizes.end())
                 throw CLI::ValidationError("--sizes", "size " + text + " given twice");
-            sizes.push_back(size);
+            sizes.push_back(values);
         }
     } catch (const CLI::CallForHelp&) {
         return WriteStandardOutput(app.help()) ? Ok : OutputFailed;

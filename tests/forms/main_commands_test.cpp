@@ -1,8 +1,8 @@
 // The main window's commands: Start, the five sorts and their table row each, the
 // busy state while a command runs, the input given meanwhile, and the Enter walk.
 #include "engine/engine.h"
+#include "engine/sample_lists.h"
 #include "forms/MainFrm.h"
-#include "tests/support/value_lists.h"
 
 #include "form_checks.h"
 
@@ -83,18 +83,6 @@ void AtFirstLine(TListBox* list, std::function<void()> check)
     QObject::connect(list->Widget()->model(), &QAbstractItemModel::rowsInserted, list->Widget(),
                      [check] { check(); }, Qt::SingleShotConnection);
 }
-
-// Makes `name` the user's regional settings while it lives.
-class ScopedLocale {
-public:
-    explicit ScopedLocale(const char* name) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
-    ~ScopedLocale() { QLocale::setDefault(m_before); }
-    ScopedLocale(const ScopedLocale&) = delete;
-    ScopedLocale& operator=(const ScopedLocale&) = delete;
-
-private:
-    QLocale m_before;
-};
 
 // ---------------------------------------------------------------------------
 // The rows of the statistics table and what the window shows

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -65,3 +66,15 @@ inline testing::AssertionResult IsDrawnIn(const QWidget* widget, const TFont& fo
     return testing::AssertionFailure() << actual.toString().toStdString() << " instead of "
                                        << wanted.toString().toStdString();
 }
+
+// Makes `name` the user's regional settings while it lives.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const char* name) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
+    ~ScopedLocale() { QLocale::setDefault(m_before); }
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+private:
+    QLocale m_before;
+};

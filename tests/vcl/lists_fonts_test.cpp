@@ -1,4 +1,4 @@
-// List box items and item height.
+// List box items and item height, and the decimal separator of the user's region.
 #include "form_checks.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,21 @@ TEST(ListBox, AppendsAndClearsLinesOfTheGivenHeight)
 
     list->Items.Clear();
     EXPECT_EQ(list->Items.Count(), 0);
+}
+
+TEST(DecimalSeparator, IsTheUsersRegionsWhateverLocalesTheSystemHasInstalled)
+{
+    struct Case {
+        const char* locale;
+        const char* separator;
+    };
+    // Swiss German writes a point, German a comma
+    const Case cases[] = {{"de_CH", "."}, {"de_DE", ","}, {"en_US", "."}, {"C", "."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const ScopedLocale user(c.locale);
+        EXPECT_EQ(DecimalSeparator(), c.separator);
+    }
 }
 
 } // namespace

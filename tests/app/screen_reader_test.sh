@@ -7,7 +7,7 @@ set -eu
 here=$(dirname "$0")
 
 if [ "${1:-}" != "--inside" ]; then
-    for tool in xvfb-run dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher; do
+    for tool in xvfb-run dbus-run-session dbus-send xdotool /usr/libexec/at-spi-bus-launcher; do
         if ! command -v "$tool" >/dev/null 2>&1; then
             echo "screen_reader_test: $tool is missing ('make deps' installs it)" >&2
             exit 1
@@ -23,4 +23,14 @@ fi
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
 trap 'kill $launcher 2>/dev/null || true' EXIT
+# the program looks for the accessibility bus once, as it starts: the bus must be up by then
+tries=0
+until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 100 ]; then
+        echo "screen_reader_test: the accessibility bus did not come up" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
 /usr/bin/python3 "$here/screen_reader_test.py" "$2"

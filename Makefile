@@ -15,10 +15,12 @@ all: build
 deps:
 	@./scripts/deps.sh packages.txt
 
-$(BUILD_DIR)/build.ninja:
+# configured again when the Makefile changes, so that a build folder made before keeps up
+# with OUR_OPTIONS
+$(BUILD_DIR)/build.ninja: Makefile
 	cmake -S . -B $(BUILD_DIR) $(GENERATOR) $(OUR_OPTIONS) -DCMAKE_BUILD_TYPE=Release
 
-$(ASAN_BUILD_DIR)/build.ninja:
+$(ASAN_BUILD_DIR)/build.ninja: Makefile
 	cmake -S . -B $(ASAN_BUILD_DIR) $(GENERATOR) $(OUR_OPTIONS) -DCMAKE_BUILD_TYPE=Debug \
 		-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DSORTDEMO_SANITIZE=ON
 

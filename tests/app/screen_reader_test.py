@@ -78,7 +78,12 @@ def main():
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     process = subprocess.Popen([program], env=environment)
     try:
-        window = wait_for("the window on the accessibility bus", find_window, 60)
+        def started_window():
+            if process.poll() is not None:
+                fail("the program ended with exit code %d before its window appeared" % process.returncode)
+            return find_window()
+
+        window = wait_for("the window on the accessibility bus", started_window, 60)
         x11_window = wait_for("the window on the X server", lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--name", "^" + TITLE + "$"],
             capture_output=True, text=True).stdout.split())[0]

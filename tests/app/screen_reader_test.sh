@@ -17,7 +17,9 @@ if [ "${1:-}" != "--inside" ]; then
         echo "screen_reader_test: pyatspi is missing ('make deps' installs python3-pyatspi)" >&2
         exit 1
     fi
-    exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- sh "$0" --inside "$@"
+    # displays from :140 on, apart from those the other real-X test takes from :99 on: an X
+    # server that has just ended may still hold its display for a moment
+    exec xvfb-run -a -n 140 -s "-screen 0 1024x768x24" dbus-run-session -- sh "$0" --inside "$@"
 fi
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &

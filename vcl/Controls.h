@@ -6,7 +6,6 @@
 #include "vcl/Fonts.h"
 
 #include <QMetaObject>
-#include <QPointer>
 
 #include <functional>
 #include <string>

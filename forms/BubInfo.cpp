@@ -5,7 +5,6 @@ TBubbleForm* BubbleForm = nullptr;
 
 TBubbleForm::TBubbleForm()
 {
-    // wide enough for Label2, 386 pixels in the dialog font, with 8 to spare on either side
     SetUpFixedDialog("Sortieren durch Auswahl und Austausch (BubbleSort)", 393, 167);
 
     // two lines at this width, so that the last one ends above Label2

@@ -5,7 +5,6 @@ TRippleForm* RippleForm = nullptr;
 
 TRippleForm::TRippleForm()
 {
-    // wide enough for Label2, 386 pixels in the dialog font, with 8 to spare on either side
     SetUpFixedDialog("Sortieren durch Austausch (RippleSort)", 393, 183);
 
     Label1 = NewLine(8, 8, 352, 39,

@@ -17,9 +17,19 @@
 
 namespace {
 
-QString ToQt(std::string_view text)
+// A caption as it is read aloud, or shown where no control takes its access key:
+// without its access-key marks.
+QString WithoutAccessKeyMarks(const QString& caption)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString text;
+    text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        // "&&" stands for one "&"; a lone "&" marks the next letter
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
+            break;
+        text += caption[i];
+    }
+    return text;
 }
 
 // The heavier frame of the default button: the style's button a pixel smaller, so
@@ -96,18 +106,6 @@ protected:
 
 } // namespace
 
-QString WithoutAccessKeyMarks(const QString& caption)
-{
-    QString text;
-    text.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        // "&&" stands for one "&"; a lone "&" marks the next letter
-        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
-            break;
-        text += caption[i];
-    }
-    return text;
-}
 
 // ---------------------------------------------------------------------------
 // TControl

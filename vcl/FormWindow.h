@@ -1,7 +1,11 @@
-// The Qt window behind a form, known only inside the layer.
+// What the layer's units share and the forms never see: the Qt window behind a form,
+// and the way into Qt's strings.
 #pragma once
 
 #include <QDialog>
+#include <QString>
+
+#include <string_view>
 
 class TForm;
 
@@ -28,5 +32,8 @@ TForm* FormOf(const QWidget* widget);
 // Places `control` at `order` in the tab order among its siblings.
 void SetControlTabOrder(QWidget* control, int order);
 
-// A label's text as read aloud: without its access-key marks.
-QString WithoutAccessKeyMarks(const QString& caption);
+// UTF-8 text, as the forms write it, for Qt.
+inline QString ToQt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}

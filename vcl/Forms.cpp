@@ -21,11 +21,6 @@
 
 namespace {
 
-QString ToQt(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The dynamic property that holds a control's place in its parent's tab order.
 constexpr const char* TabOrderProperty = "TabOrder";
 

@@ -1,6 +1,7 @@
 // Buttons, labels, list boxes, group boxes and bevels on Qt widgets.
 #include "vcl/Controls.h"
 
+#include "vcl/Accessible.h"
 #include "vcl/FormWindow.h"
 #include "vcl/Forms.h"
 
@@ -397,6 +398,7 @@ TListBox::TListBox(TWinControl* parent)
     // every line has the same height, so the view need not measure 10000 of them
     list->setUniformItemSizes(true);
     list->setItemDelegate(new TItemHeightDelegate(list, *this));
+    FollowCurrentLine(list);
 }
 
 QListWidget* TListBox::Widget() const
@@ -417,7 +419,10 @@ void TListBoxItems::Clear()
 
 void TListBoxItems::Add(std::string_view line)
 {
-    m_list.Widget()->addItem(ToQt(line));
+    auto* item = new QListWidgetItem(ToQt(line));
+    // read without the blanks that align it
+    item->setData(Qt::AccessibleTextRole, item->text().trimmed());
+    m_list.Widget()->addItem(item);
 }
 
 int TListBoxItems::Count() const

@@ -1,6 +1,7 @@
 // Top-level forms and the application object on Qt Widgets.
 #include "vcl/Forms.h"
 
+#include "vcl/Accessible.h"
 #include "vcl/FormWindow.h"
 
 #include <QAccessible>
@@ -131,6 +132,8 @@ public:
 
 QAccessibleInterface* AccessibleFor(const QString& className, QObject* object)
 {
+    if (QAccessibleInterface* face = ListAccessibleFor(className, object))
+        return face;
     if (className == QLatin1String("QDialog")) {
         if (auto* window = dynamic_cast<TFormWindow*>(object))
             return new TFormAccessible(window);

@@ -149,6 +149,14 @@ TMainForm::TMainForm()
         (this->*row.EffLabel)->SetAccessibleDescription(Label10->Caption() + ", " + row.Name);
     }
 
+    // read cell by cell as the table it looks like: the headings, then a row for each sort
+    GroupBox1->ReadAsTable(4, {Label8, Label3, Label9, Label10,
+                               Label4, StatLabel1, TimeLabel1, EffLabel1,
+                               Label5, StatLabel2, TimeLabel2, EffLabel2,
+                               Label6, StatLabel3, TimeLabel3, EffLabel3,
+                               Label7, StatLabel4, TimeLabel4, EffLabel4,
+                               Label11, StatLabel5, TimeLabel5, EffLabel5});
+
     StartBtn->OnClick = [this] { StartBtnClick(); };
     LinBtn->OnClick = [this] { LinBtnClick(); };
     RipBtn->OnClick = [this] { RipBtnClick(); };

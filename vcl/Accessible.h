@@ -18,3 +18,7 @@ void FocusChild(QWidget* container, int child);
 
 // The face of a list box; null for any other object.
 QAccessibleInterface* ListAccessibleFor(const QString& className, QObject* object);
+
+// The face of a group box read as a table, or of one of its cells; null for any other
+// object.
+QAccessibleInterface* TableAccessibleFor(const QString& className, QObject* object);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -184,6 +185,13 @@ private:
 class TGroupBox : public TControl, public TWinControl {
 public:
     explicit TGroupBox(TWinControl* parent);
+
+    // Lets assistive technology read `cells`, labels of this group box, as a table of
+    // `columns` columns, row by row: the first row holds the column headings and the
+    // first column the row headings. The group box then takes the keyboard focus at its
+    // place in the tab order, and the arrow keys move from cell to cell. Throws
+    // std::invalid_argument unless `cells` are whole rows of the group box's own labels.
+    void ReadAsTable(int columns, const std::vector<TLabel*>& cells);
 
     QWidget* ClientWidget() const override;
     QGroupBox* Widget() const;

@@ -134,6 +134,8 @@ QAccessibleInterface* AccessibleFor(const QString& className, QObject* object)
 {
     if (QAccessibleInterface* face = ListAccessibleFor(className, object))
         return face;
+    if (QAccessibleInterface* face = TableAccessibleFor(className, object))
+        return face;
     if (className == QLatin1String("QDialog")) {
         if (auto* window = dynamic_cast<TFormWindow*>(object))
             return new TFormAccessible(window);

@@ -108,15 +108,16 @@ class TListAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
 public:
     explicit TListAccessible(QListWidget* list) : QAccessibleWidget(list, QAccessible::Table)
     {
-        // rows that move take the lines below them along: forget those, or all of them
+        // rows that move take the lines below them along: forget those, or all of them;
+        // the model outlives this face, which goes as soon as the list starts to go
         const QAbstractItemModel* model = list->model();
         const auto forgetFrom = [this](const QModelIndex&, int first) { ForgetLines(first); };
         const auto forgetAll = [this] { ForgetLines(0); };
-        QObject::connect(model, &QAbstractItemModel::rowsAboutToBeInserted, list, forgetFrom);
-        QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, list, forgetFrom);
-        QObject::connect(model, &QAbstractItemModel::rowsAboutToBeMoved, list, forgetAll);
-        QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, list, forgetAll);
-        QObject::connect(model, &QAbstractItemModel::layoutAboutToBeChanged, list, forgetAll);
+        QObject::connect(model, &QAbstractItemModel::rowsAboutToBeInserted, &m_modelWatch, forgetFrom);
+        QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, &m_modelWatch, forgetFrom);
+        QObject::connect(model, &QAbstractItemModel::rowsAboutToBeMoved, &m_modelWatch, forgetAll);
+        QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, &m_modelWatch, forgetAll);
+        QObject::connect(model, &QAbstractItemModel::layoutAboutToBeChanged, &m_modelWatch, forgetAll);
     }
 
     ~TListAccessible() override { ForgetLines(0); }
@@ -233,6 +234,7 @@ private:
     }
 
     mutable QHash<int, QAccessible::Id> m_lines;
+    QObject m_modelWatch; // the model's signals reach this face while it lives
 };
 
 // Puts the reader on the current line each time the list takes the focus.

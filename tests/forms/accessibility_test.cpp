@@ -1,6 +1,7 @@
 // What a screen reader finds in the windows: a named main window and named dialogs,
-// every text as static text, the lists named by their captions, the "?" buttons by
-// what they explain, the table's figures by their column and row, formula lines read whole.
+// every text as static text or as a cell of the statistics table, the lists named by
+// their captions, the "?" buttons by what they explain, the table's figures by their
+// column and row, formula lines read whole.
 #include "forms/MainFrm.h"
 #include "forms/QuiInfo.h"
 
@@ -57,16 +58,17 @@ TEST(ScreenReader, ReadsTheMainWindowWithItsListsHelpButtonsAndEveryText)
 
     const std::multiset<Readable> found = ReadOut(form.Widget());
     const std::vector<Readable> expected = {
-        {QAccessible::List, "Unsortierte Liste:"},
-        {QAccessible::List, "Sortierte Liste:"},
+        // the lists are read as tables of one column, a line a row
+        {QAccessible::Table, "Unsortierte Liste:"},
+        {QAccessible::Table, "Sortierte Liste:"},
         {QAccessible::StaticText, "Unsortierte Liste:"},
         {QAccessible::StaticText, "Sortierte Liste:"},
-        {QAccessible::StaticText, "Vertauschungen"},
-        {QAccessible::StaticText, "Benötigte Zeit (ms)"},
-        {QAccessible::StaticText, "Effizienz-Index"},
-        {QAccessible::StaticText, "Sortieralgorithmus"},
-        {QAccessible::StaticText, "LinearSort"},
-        {QAccessible::StaticText, "FuzzySort"},
+        {QAccessible::Cell, "Vertauschungen"},
+        {QAccessible::Cell, "Benötigte Zeit (ms)"},
+        {QAccessible::Cell, "Effizienz-Index"},
+        {QAccessible::Cell, "Sortieralgorithmus"},
+        {QAccessible::Cell, "LinearSort"},
+        {QAccessible::Cell, "FuzzySort"},
         {QAccessible::Button, "Start"},
         {QAccessible::Button, "LinearSort >"},
         {QAccessible::Button, "Erklärung zu LinearSort"},
@@ -78,7 +80,7 @@ TEST(ScreenReader, ReadsTheMainWindowWithItsListsHelpButtonsAndEveryText)
     };
     for (const Readable& item : expected)
         EXPECT_EQ(found.count(item), 1u) << item.name;
-    EXPECT_EQ(found.count({QAccessible::StaticText, "-"}), 15u); // the cells of the statistics table
+    EXPECT_EQ(found.count({QAccessible::Cell, "-"}), 15u); // the figures of the statistics table
     EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const Readable& item) {
         return item.role == QAccessible::StaticText && item.name.starts_with("Durch Klicken auf \"Start\"");
     }));

@@ -244,17 +244,18 @@ TEST_F(MainWindow, EnterRightAfterStartUpClicksStart)
 
 TEST_F(MainWindow, TabVisitsTheEnabledControlsInTabOrder)
 {
-    // right after start-up only Start, the "?" buttons and Beenden can take the focus
-    EXPECT_EQ(TabThrough(7), (std::vector<std::string>{"LinHelpBtn", "RipHelpBtn", "BubHelpBtn", "QuiHelpBtn",
-                                                       "btFuzzyHlp", "ExitBtn", "StartBtn"}));
+    // right after start-up only Start, the "?" buttons, Beenden and the statistics table
+    // can take the focus
+    EXPECT_EQ(TabThrough(8), (std::vector<std::string>{"LinHelpBtn", "RipHelpBtn", "BubHelpBtn", "QuiHelpBtn",
+                                                       "btFuzzyHlp", "ExitBtn", "GroupBox1", "StartBtn"}));
 
-    // once everything is enabled the lists and sort buttons join in, GroupBox1 never does
+    // once everything is enabled the lists and sort buttons join in
     for (const Control& control : Layout(form))
         control.control->SetEnabled(true);
-    EXPECT_EQ(TabThrough(15),
+    EXPECT_EQ(TabThrough(16),
               (std::vector<std::string>{"LinBtn", "LinHelpBtn", "RipBtn", "RipHelpBtn", "BubBtn", "BubHelpBtn",
                                         "QuiBtn", "QuiHelpBtn", "btFuzzy", "btFuzzyHlp", "ExitBtn", "ListBox2",
-                                        "ListBox1", "StartBtn", "LinBtn"}));
+                                        "GroupBox1", "ListBox1", "StartBtn", "LinBtn"}));
 }
 
 TEST_F(MainWindow, ListCaptionAccessKeysFocusTheirListsOnceBothAreEnabled)

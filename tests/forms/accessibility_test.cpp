@@ -93,6 +93,37 @@ TEST(ScreenReader, ReadsTheMainWindowWithItsListsHelpButtonsAndEveryText)
         QAccessible::queryAccessibleInterface(form.btFuzzyHlp->Widget())->text(QAccessible::Description).isEmpty());
 }
 
+TEST(ScreenReader, ReadsTheStatisticsTableRowByRowWithTheHeadingsOfEachFigure)
+{
+    TMainForm form;
+    form.StatLabel4->SetCaption("8361");
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(form.GroupBox1->Widget());
+    QAccessibleTableInterface* table = face->tableInterface();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 6);
+    ASSERT_EQ(table->columnCount(), 4);
+
+    const std::vector<std::string> headings = {"Sortieralgorithmus", "Vertauschungen", "Benötigte Zeit (ms)",
+                                               "Effizienz-Index"};
+    const std::vector<std::string> algorithms = {"LinearSort", "RippleSort", "BubbleSort", "QuickSort", "FuzzySort"};
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(table->cellAt(0, column)->text(QAccessible::Name).toStdString(), headings[column]);
+    for (int row = 1; row < 6; ++row)
+        EXPECT_EQ(table->cellAt(row, 0)->text(QAccessible::Name).toStdString(), algorithms[row - 1]);
+
+    // QuickSort's exchanges: row 4, column 1, headed by its column and its row
+    QAccessibleInterface* figure = table->cellAt(4, 1);
+    EXPECT_EQ(figure, QAccessible::queryAccessibleInterface(form.StatLabel4->Widget()));
+    EXPECT_EQ(figure->text(QAccessible::Name).toStdString(), "8361");
+    const QList<QAccessibleInterface*> column = figure->tableCellInterface()->columnHeaderCells();
+    const QList<QAccessibleInterface*> row = figure->tableCellInterface()->rowHeaderCells();
+    ASSERT_EQ(column.size(), 1);
+    ASSERT_EQ(row.size(), 1);
+    EXPECT_EQ(column[0]->text(QAccessible::Name).toStdString(), "Vertauschungen");
+    EXPECT_EQ(row[0]->text(QAccessible::Name).toStdString(), "QuickSort");
+    EXPECT_EQ(table->cellAt(5, 3), QAccessible::queryAccessibleInterface(form.EffLabel5->Widget()));
+}
+
 TEST(ScreenReader, ReadsADialogWithItsFormulaLinesWhole)
 {
     TQuickForm form;

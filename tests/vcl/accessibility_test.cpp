@@ -1,0 +1,282 @@
+// How assistive technology reads a list box and a group box made a table: a list as a
+// table of one column whose lines read without their aligning blanks and whose current
+// line is the focus; a table row by row with the headings of each cell, walked with the
+// arrow keys behind a focus frame.
+#include "form_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QImage>
+#include <QTest>
+#include <QtMath>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+QAccessibleInterface* FaceOf(const TControl* control)
+{
+    return QAccessible::queryAccessibleInterface(control->Widget());
+}
+
+std::string NameOf(QAccessibleInterface* face)
+{
+    return face ? face->text(QAccessible::Name).toStdString() : "(none)";
+}
+
+std::vector<std::string> NamesOf(const QList<QAccessibleInterface*>& faces)
+{
+    std::vector<std::string> names;
+    for (QAccessibleInterface* face : faces)
+        names.push_back(NameOf(face));
+    return names;
+}
+
+// A shown, active form with a list box of three lines, padded as the program pads them.
+class ListFace : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.SetClientSize(240, 120);
+        list = new TListBox(&form);
+        list->SetBounds(8, 8, 217, 100);
+        for (const char* line : {"                       7", "                   12345", "8"})
+            list->Items.Add(line);
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
+    }
+
+    TForm form;
+    TListBox* list = nullptr;
+};
+
+TEST_F(ListFace, IsATableOfOneColumnWhoseLinesReadWithoutTheirAligningBlanks)
+{
+    QAccessibleInterface* face = FaceOf(list);
+    ASSERT_EQ(face->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = face->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->columnCount(), 1);
+    ASSERT_EQ(face->childCount(), 3);
+
+    const char* names[] = {"7", "12345", "8"};
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        QAccessibleInterface* line = table->cellAt(row, 0);
+        EXPECT_EQ(NameOf(line), names[row]);
+        EXPECT_EQ(face->child(row), line);
+        EXPECT_EQ(face->indexOfChild(line), row);
+        EXPECT_EQ(line->parent(), face);
+        EXPECT_EQ(line->tableCellInterface()->rowIndex(), row);
+    }
+    // on the screen the lines keep their blanks
+    EXPECT_EQ(list->Items[1], "                   12345");
+}
+
+TEST_F(ListFace, ReadsTheLinesItHoldsAfterBeingClearedAndFilledAgain)
+{
+    QAccessibleInterface* face = FaceOf(list);
+    const QAccessible::Id oldFirst = QAccessible::uniqueId(face->child(0));
+
+    list->Items.Clear();
+    list->Items.Add("  99");
+    ASSERT_EQ(face->childCount(), 1);
+    EXPECT_EQ(NameOf(face->child(0)), "99");
+    EXPECT_EQ(face->child(1), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(oldFirst), nullptr); // the cleared line is gone, not renamed
+}
+
+TEST_F(ListFace, HasItsCurrentLineAsTheFocusNeverItself)
+{
+    QAccessibleInterface* face = FaceOf(list);
+    list->Widget()->clearFocus();
+    EXPECT_EQ(face->focusChild(), nullptr);
+
+    // entering a list where no line was chosen makes the first one current
+    list->Widget()->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* focused = face->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_NE(focused, face);
+    EXPECT_EQ(NameOf(focused), "7");
+    EXPECT_TRUE(focused->state().focused);
+
+    QTest::keyClick(list->Widget(), Qt::Key_End);
+    EXPECT_EQ(NameOf(face->focusChild()), "8");
+    EXPECT_TRUE(face->child(2)->state().focused);
+    EXPECT_FALSE(face->child(0)->state().focused);
+}
+
+// A shown, active form with a button and then a group box of labels made a table of
+// three rows and three columns. The labels are made column by column, so that the
+// table's reading order cannot come from the order they were made in.
+class TableFace : public ::testing::Test {
+protected:
+    static constexpr const char* Texts[3][3] = {{"Name", "A", "B"}, {"x", "1", "2"}, {"y", "3", "4"}};
+
+    void SetUp() override
+    {
+        form.SetClientSize(240, 120);
+        button = new TButton(&form);
+        button->SetBounds(8, 8, 75, 25);
+        button->SetTabOrder(0);
+        box = new TGroupBox(&form);
+        box->SetBounds(8, 40, 220, 70);
+        box->SetTabOrder(1);
+        TLabel* labels[3][3];
+        for (int column = 0; column < 3; ++column) {
+            for (int row = 0; row < 3; ++row) {
+                labels[row][column] = new TLabel(box);
+                labels[row][column]->SetBounds(8 + column * 60, 16 + row * 16, 50, 13);
+                labels[row][column]->SetCaption(Texts[row][column]);
+            }
+        }
+        for (int row = 0; row < 3; ++row)
+            cells.insert(cells.end(), labels[row], labels[row] + 3);
+        box->ReadAsTable(3, cells);
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
+    }
+
+    // Gives the table the focus as Tab from the button does.
+    void TabIntoTable()
+    {
+        button->Widget()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button->Widget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), box->Widget());
+    }
+
+    TForm form;
+    TButton* button = nullptr;
+    TGroupBox* box = nullptr;
+    std::vector<TLabel*> cells;
+};
+
+TEST_F(TableFace, ReadsItsLabelsRowByRowEachWithTheHeadingsOfItsColumnAndRow)
+{
+    QAccessibleInterface* face = FaceOf(box);
+    ASSERT_EQ(face->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = face->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->columnCount(), 3);
+    ASSERT_EQ(face->childCount(), 9); // the cells, and nothing else of the group box
+
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            SCOPED_TRACE(Texts[row][column]);
+            QAccessibleInterface* cell = table->cellAt(row, column);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(NameOf(cell), Texts[row][column]);
+            EXPECT_EQ(cell->role(), QAccessible::Cell);
+            EXPECT_EQ(face->child(row * 3 + column), cell);
+            EXPECT_EQ(face->indexOfChild(cell), row * 3 + column);
+            EXPECT_EQ(cell->parent(), face);
+            QAccessibleTableCellInterface* position = cell->tableCellInterface();
+            ASSERT_NE(position, nullptr);
+            EXPECT_EQ(position->rowIndex(), row);
+            EXPECT_EQ(position->columnIndex(), column);
+            // a heading is its own heading: the first row and column are asked for them
+            EXPECT_EQ(NamesOf(position->columnHeaderCells()), std::vector<std::string>{Texts[0][column]});
+            EXPECT_EQ(NamesOf(position->rowHeaderCells()), std::vector<std::string>{Texts[row][0]});
+        }
+    }
+    EXPECT_EQ(table->columnDescription(2).toStdString(), "B");
+    EXPECT_EQ(table->rowDescription(1).toStdString(), "x");
+}
+
+TEST_F(TableFace, IsATabStopWhoseArrowsHomeAndEndMoveFromCellToCell)
+{
+    QAccessibleInterface* face = FaceOf(box);
+    TabIntoTable();
+    EXPECT_EQ(NameOf(face->focusChild()), "Name");
+
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* cell;
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, Qt::NoModifier, "A"},
+        {Qt::Key_Right, Qt::NoModifier, "B"},
+        {Qt::Key_Right, Qt::NoModifier, "x"}, // on to the next row, in reading order
+        {Qt::Key_Left, Qt::NoModifier, "B"},
+        {Qt::Key_Down, Qt::NoModifier, "2"},
+        {Qt::Key_Down, Qt::NoModifier, "4"},
+        {Qt::Key_Down, Qt::NoModifier, "4"}, // at an edge nothing moves
+        {Qt::Key_Home, Qt::NoModifier, "y"},
+        {Qt::Key_Up, Qt::NoModifier, "x"},
+        {Qt::Key_End, Qt::NoModifier, "2"},
+        {Qt::Key_Home, Qt::ControlModifier, "Name"},
+        {Qt::Key_Left, Qt::NoModifier, "Name"},
+        {Qt::Key_Up, Qt::NoModifier, "Name"},
+        {Qt::Key_End, Qt::ControlModifier, "4"},
+        {Qt::Key_Right, Qt::NoModifier, "4"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(QTest::toString(QKeySequence(step.key | step.modifiers)));
+        QTest::keyClick(box->Widget(), step.key, step.modifiers);
+        QAccessibleInterface* focused = face->focusChild();
+        EXPECT_EQ(NameOf(focused), step.cell);
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(focused->state().focused);
+    }
+    // the cell the user was on stays current when the focus leaves and comes back
+    button->Widget()->setFocus(Qt::BacktabFocusReason);
+    EXPECT_EQ(face->focusChild(), nullptr);
+    EXPECT_FALSE(FaceOf(cells.back())->state().focused);
+    QTest::keyClick(button->Widget(), Qt::Key_Tab);
+    EXPECT_EQ(NameOf(face->focusChild()), "4");
+}
+
+TEST_F(TableFace, TakesNoFocusThatADisabledControlHandsOn)
+{
+    // as when a command makes the window busy: the focus is not the user's to keep here
+    button->Widget()->setFocus(Qt::TabFocusReason);
+    button->SetEnabled(false);
+    EXPECT_NE(QApplication::focusWidget(), box->Widget());
+}
+
+TEST_F(TableFace, FramesTheCurrentCellWhileItHasTheFocus)
+{
+    const QImage unfocused = box->Widget()->grab().toImage();
+    TabIntoTable();
+    QTest::keyClick(box->Widget(), Qt::Key_Down);
+    const QImage focused = box->Widget()->grab().toImage();
+    ASSERT_EQ(focused.size(), unfocused.size());
+
+    // the frame lies just outside the current cell, "x", and nowhere else
+    const QRect around = cells[3]->Widget()->geometry().adjusted(-3, -2, 3, 2);
+    const qreal scale = focused.devicePixelRatio();
+    bool changedAround = false;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) == unfocused.pixel(x, y))
+                continue;
+            const QPoint point(qFloor(x / scale), qFloor(y / scale));
+            ASSERT_TRUE(around.contains(point)) << "changed at " << point.x() << "," << point.y();
+            changedAround = true;
+        }
+    }
+    EXPECT_TRUE(changedAround);
+}
+
+TEST(Table, IsMadeOfWholeRowsOfTheGroupBoxsOwnLabels)
+{
+    TForm form;
+    auto* box = new TGroupBox(&form);
+    auto* a = new TLabel(box);
+    auto* b = new TLabel(box);
+    auto* c = new TLabel(box);
+    auto* stranger = new TLabel(&form);
+    EXPECT_THROW(box->ReadAsTable(2, {a, b, c}), std::invalid_argument);
+    EXPECT_THROW(box->ReadAsTable(0, {}), std::invalid_argument);
+    EXPECT_THROW(box->ReadAsTable(2, {a, stranger}), std::invalid_argument);
+    EXPECT_NO_THROW(box->ReadAsTable(3, {a, b, c}));
+    EXPECT_EQ(FaceOf(box)->tableInterface()->rowCount(), 1);
+}
+
+} // namespace

@@ -152,16 +152,10 @@ QAccessibleInterface* AccessibleFor(const QString& className, QObject* object)
 
 } // namespace
 
-TForm* FormOf(const QWidget* widget)
-{
-    const auto* window = widget ? dynamic_cast<const TFormWindow*>(widget->window()) : nullptr;
-    return window ? &window->Form() : nullptr;
-}
-
 void SetControlTabOrder(QWidget* control, int order)
 {
     control->setProperty(TabOrderProperty, order);
-    // the order is arranged once, when the window is shown
+    // the order is arranged when the window is shown, and at once where it shows already
     if (control->window()->isVisible())
         ArrangeTabOrder(control->window());
 }

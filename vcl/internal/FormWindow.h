@@ -1,5 +1,5 @@
-// Inside the layer: the Qt window behind a form, the way from a widget back to its form
-// and control, and the way into Qt's strings. The forms never see this.
+// Inside the layer: the Qt window behind a form, the way from a widget back to its
+// control, and the way into Qt's strings. The forms never see this.
 #pragma once
 
 #include <QDialog>
@@ -31,9 +31,6 @@ protected:
 private:
     TForm& m_form;
 };
-
-// The form whose window holds `widget`, if any.
-TForm* FormOf(const QWidget* widget);
 
 // The control that stands on `widget`, if any.
 TControl* ControlOf(const QWidget* widget);

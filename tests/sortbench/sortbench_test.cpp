@@ -401,6 +401,7 @@ struct TBadInput {
     std::size_t Line;
     std::size_t Value; // 0: no value applies
     const char* Says;
+    bool AtTheEnd = false; // seen only once the input has ended
 };
 
 // `text` with every LF replaced by `lineEnd`.
@@ -422,7 +423,8 @@ void PrintTo(const TBadInput& bad, std::ostream* out)
 class RejectedInput : public Sortbench, public testing::WithParamInterface<TBadInput> {};
 
 // Rejected from a file and from standard input alike: exit 2, nothing on standard
-// output, one line on standard error saying what and where.
+// output, one line on standard error saying what and where. From a pipe whose
+// writer has not finished, as soon as the fault has arrived, unless only the end shows it.
 TEST_P(RejectedInput, ExitsWithTwoAndOneLineSayingWhatAndWhere)
 {
     const TBadInput& bad = GetParam();
@@ -431,25 +433,33 @@ TEST_P(RejectedInput, ExitsWithTwoAndOneLineSayingWhatAndWhere)
                               (bad.Value > 0 ? ", value " + std::to_string(bad.Value) : "") + ": " + bad.Says;
     TInvocation fromFile{{"--input", Path("list"), "--algorithms", "quicksort"}};
     TInvocation fromStandardInput{{"--input", "-", "--algorithms", "quicksort"}, bad.Content};
-    const std::pair<TInvocation, std::string> sources[] = {{fromFile, Path("list")},
-                                                           {fromStandardInput, "standard input"}};
+    TInvocation fromOpenPipe = fromStandardInput;
+    fromOpenPipe.HoldInputOpen = true;
+    std::vector<std::pair<TInvocation, std::string>> sources = {{fromFile, Path("list")},
+                                                                {fromStandardInput, "standard input"}};
+    if (!bad.AtTheEnd)
+        sources.emplace_back(fromOpenPipe, "standard input");
     for (const auto& [invocation, name] : sources) {
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(name + (invocation.HoldInputOpen ? ", a pipe held open" : ""));
         const TOutcome run = Run(invocation);
         EXPECT_EQ(run.ExitCode, 2);
         EXPECT_EQ(run.Out, "");
         EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << run.Err;
         EXPECT_NE(run.Err.find("sortbench: " + name + ": " + where), std::string::npos) << run.Err;
+        if (invocation.HoldInputOpen) {
+            EXPECT_TRUE(run.EndedWithInputOpen) << "waited for the end of the input";
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sortbench, RejectedInput,
     testing::Values(
-        TBadInput{"Empty", "", 1, 1, "the input is empty"},
-        TBadInput{"OnlyWhiteSpace", " \n\t\r\n", 3, 1, "the input holds no values"},
+        TBadInput{"Empty", "", 1, 1, "the input is empty", true},
+        TBadInput{"OnlyWhiteSpace", " \n\t\r\n", 3, 1, "the input holds no values", true},
         TBadInput{"FewerValues", AscendingText().substr(0, AscendingText().size() - 6), 10000, 10000,
-                  "the input ends after 9999 values, 10000 expected"},
+                  "the input ends after 9999 values, 10000 expected", true},
+        TBadInput{"LetterOnTheFirstLine", "x\n", 1, 1, "unexpected character 'x'"},
         TBadInput{"MoreValues", AscendingText() + "1\n", 10001, 10001, "more than 10000 values"},
         TBadInput{"Zero", AscendingWith(5000, "0"), 5000, 5000, "value 0 is outside 1..10000"},
         TBadInput{"AboveTheListSize", AscendingWith(5000, "10001"), 5000, 5000, "value 10001 is outside 1..10000"},

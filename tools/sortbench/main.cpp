@@ -7,6 +7,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -118,14 +121,14 @@ bool ReadInput(const std::string& path, TValueSpan list)
 {
     const bool standardInput = path == "-";
     const std::string name = standardInput ? "standard input" : PrintableUtf8(path);
-    std::FILE* stream = standardInput ? stdin : std::fopen(path.c_str(), "rb");
-    if (stream == nullptr) {
+    const int descriptor = standardInput ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
         std::fprintf(stderr, "sortbench: %s: cannot open (%s)\n", name.c_str(), std::strerror(errno));
         return false;
     }
-    const std::optional<TListReadError> error = ReadValueList(stream, list);
+    const std::optional<TListReadError> error = ReadValueList(descriptor, list);
     if (!standardInput)
-        std::fclose(stream);
+        close(descriptor);
     if (error) {
         std::fprintf(stderr, "sortbench: %s: %s\n", name.c_str(), Describe(*error).c_str());
         return false;

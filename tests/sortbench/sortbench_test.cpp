@@ -581,6 +581,9 @@ TEST_F(Sortbench, UsageErrorsExitWithTwoAndAShortUsage)
         {"--algorithms", "quick"},
         {"--algorithms", "quicksort,quick"},
         {"--algorithms", ","},
+        {"--algorithms", "quicksort,"},          // an empty item is a typing error, not a shorter list
+        {"--algorithms", "quicksort,,bubblesort"},
+        {"--algorithms", ""},
         {"--algorithms", "quicksort", "bubblesort"},
         {"--format", "xml"},
         {"--size", "1"},
@@ -591,6 +594,9 @@ TEST_F(Sortbench, UsageErrorsExitWithTwoAndAShortUsage)
         {"--sizes", "1000,65536"},
         {"--sizes", "1000,01000"},               // the same size twice
         {"--sizes", "1000,x"},
+        {"--sizes", "2,,3"},
+        {"--sizes", ",1000,2000"},
+        {"--sizes", "1000,2000,"},
         {"--sizes", "100,200", "--input", "list"},
         {"--sizes", "100,200", "--size", "300"},
         {"--sizes", "100,200", "--write-list", "list"},

@@ -11,12 +11,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace sortdemo;
@@ -107,13 +110,63 @@ bool WriteStandardOutput(const std::string& text)
     return true;
 }
 
-// The names --algorithms accepts, in any case.
-std::vector<std::string> AlgorithmNames()
+// The items between the commas, empty ones included.
+std::vector<std::string> CommaItems(std::string_view text)
 {
-    std::vector<std::string> names;
+    std::vector<std::string> items;
+    std::size_t from = 0;
+    for (std::size_t comma; (comma = text.find(',', from)) != std::string_view::npos; from = comma + 1)
+        items.emplace_back(text.substr(from, comma - from));
+    items.emplace_back(text.substr(from));
+    return items;
+}
+
+// Applies `check` to each item of a comma-separated argument, which it may rewrite. The
+// list is split here rather than by CLI11, which drops empty items: "2,,3" is a typing
+// error, not two sizes.
+CLI::Validator EachItem(std::function<std::string(std::string&)> check, const std::string& description)
+{
+    return CLI::Validator(
+        [check = std::move(check)](std::string& text) {
+            if (text.empty())
+                return std::string("empty list");
+            std::vector<std::string> items = CommaItems(text);
+            std::string joined;
+            for (std::string& item : items) {
+                if (item.empty())
+                    return "empty item in the list: " + text;
+                if (std::string error = check(item); !error.empty())
+                    return error;
+                joined += (joined.empty() ? "" : ",") + item;
+            }
+            text = joined;
+            return std::string();
+        },
+        description);
+}
+
+// The names --algorithms accepts, in any case: "{LinearSort,RippleSort,...}".
+std::string AlgorithmNames()
+{
+    std::string names;
     for (const TAlgorithm& algorithm : Algorithms)
-        names.emplace_back(algorithm.Name);
-    return names;
+        names += (names.empty() ? "{" : ",") + std::string(algorithm.Name);
+    return names + "}";
+}
+
+// A procedure's name in any case, rewritten as the program writes it.
+std::string CheckAlgorithm(std::string& name)
+{
+    for (const TAlgorithm& algorithm : Algorithms) {
+        const bool same = std::ranges::equal(name, algorithm.Name, [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+        if (same) {
+            name = algorithm.Name;
+            return "";
+        }
+    }
+    return name + " not in " + AlgorithmNames();
 }
 
 // Reads the list into `list`; on failure says why on one line.
@@ -188,9 +241,8 @@ int main(int argc, char** argv)
                        ": run on a list of each size (all drawn from the one seed) and report per size the exchanges, "
                        "comparisons and times, and per procedure the exponent k of n^k that fits each best")
         ->type_name("N")
-        ->delimiter(',')
-        ->expected(2, CLI::detail::expected_max_vector_size)
-        ->check(CLI::Validator(CheckSize, ""))
+        ->expected(1, CLI::detail::expected_max_vector_size)
+        ->check(EachItem([](std::string& item) { return CheckSize(item); }, ""))
         ->excludes(size)
         ->excludes(input)
         ->excludes(writeList);
@@ -199,8 +251,7 @@ int main(int argc, char** argv)
                    "the window's order)")
         ->type_name("LIST")
         ->allow_extra_args(false)
-        ->delimiter(',')
-        ->transform(CLI::IsMember(AlgorithmNames(), CLI::ignore_case));
+        ->transform(EachItem(CheckAlgorithm, AlgorithmNames()));
     app.add_option("--repeat", options.Repeat,
                    "Run each procedure N times on fresh copies of the same list (1 to " + std::to_string(MaxRepeat) +
                        ") and report the minimum and median time as well (default: 1)")
@@ -224,12 +275,16 @@ int main(int argc, char** argv)
     std::vector<std::size_t> sizes; // those of --sizes
     try {
         app.parse(argc, argv);
-        for (const std::string& text : options.Sizes) {
-            const std::size_t values = *ParseDecimal<std::size_t>(text);
-            if (std::ranges::find(sizes, values) != sizes.end())
-                throw CLI::ValidationError("--sizes", "size " + text + " given twice");
-            sizes.push_back(values);
+        for (const std::string& argument : options.Sizes) {
+            for (const std::string& text : CommaItems(argument)) {
+                const std::size_t values = *ParseDecimal<std::size_t>(text);
+                if (std::ranges::find(sizes, values) != sizes.end())
+                    throw CLI::ValidationError("--sizes", "size " + text + " given twice");
+                sizes.push_back(values);
+            }
         }
+        if (sizes.size() == 1)
+            throw CLI::ValidationError("--sizes", "one size gives no growth: give at least two");
     } catch (const CLI::CallForHelp&) {
         return WriteStandardOutput(app.help()) ? Ok : OutputFailed;
     } catch (const CLI::CallForVersion& version) {
@@ -259,8 +314,10 @@ int main(int argc, char** argv)
         for (const TAlgorithm& algorithm : Algorithms)
             chosen.push_back(&algorithm);
     } else {
-        for (const std::string& name : options.Algorithms)
-            chosen.push_back(FindAlgorithm(name));
+        for (const std::string& argument : options.Algorithms) {
+            for (const std::string& name : CommaItems(argument))
+                chosen.push_back(FindAlgorithm(name));
+        }
     }
 
     const std::string separator = LocaleDecimalSeparator();

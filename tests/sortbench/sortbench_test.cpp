@@ -600,6 +600,7 @@ TEST_F(Sortbench, UsageErrorsExitWithTwoAndAShortUsage)
         {"--sizes", "100,200", "--input", "list"},
         {"--sizes", "100,200", "--size", "300"},
         {"--sizes", "100,200", "--write-list", "list"},
+        {"--write-list", "-", "--chart", "-"},  // one standard output for two files
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));
@@ -629,23 +630,93 @@ TEST_F(Sortbench, HelpAndVersion)
 
 TEST_F(Sortbench, OutputThatCannotBeWrittenIsAFailure)
 {
-    const std::vector<std::string> fast = {"--seed", "1", "--algorithms", "quicksort"};
-    const auto with = [&](std::initializer_list<std::string> more) {
-        TInvocation invocation{fast};
+    // a path that cannot be opened ends the run before the list is read, here while its writer still writes
+    const std::string nowhere = Path("no/such/folder/file");
+    for (const char* option : {"--write-list", "--chart"}) {
+        SCOPED_TRACE(option);
+        TInvocation invocation{{"--input", "-", "--algorithms", "quicksort", option, nowhere}, "1\n"};
+        invocation.HoldInputOpen = true;
+        const TOutcome run = Run(invocation);
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_TRUE(run.EndedWithInputOpen) << "checked the path only after reading the list";
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, "sortbench: " + nowhere + ": cannot write (No such file or directory)\n");
+    }
+
+    // a file that opens but takes no text still leaves the report, and the exit code says it
+    const auto with = [](std::initializer_list<std::string> more) {
+        TInvocation invocation{{"--seed", "1", "--algorithms", "quicksort"}};
         invocation.Arguments.insert(invocation.Arguments.end(), more);
         return invocation;
     };
     TInvocation fullDisk = with({});
     fullDisk.Output = "/dev/full";
-    for (const TInvocation& invocation :
-         {with({"--write-list", Path("no/such/folder/list")}), with({"--chart", Path("no/such/folder/chart.svg")}),
-          fullDisk}) {
+    const std::pair<TInvocation, bool> cases[] = {
+        {with({"--write-list", "/dev/full"}), true},
+        {with({"--chart", "/dev/full"}), true},
+        {with({"--sizes", "100,200", "--chart", "/dev/full"}), true},
+        {with({"--chart", "-"}), false}, // to standard output, which is full as well
+        {fullDisk, false},
+    };
+    for (auto [invocation, reportShown] : cases) {
         SCOPED_TRACE(testing::PrintToString(invocation.Arguments));
+        if (invocation.Arguments.back() == "-")
+            invocation.Output = "/dev/full";
         const TOutcome run = Run(invocation);
         EXPECT_EQ(run.ExitCode, 1);
-        EXPECT_EQ(run.Out, "");
         EXPECT_NE(run.Err.find("cannot write"), std::string::npos) << run.Err;
+        EXPECT_NE(run.Err.find("No space left on device"), std::string::npos) << run.Err;
+        if (reportShown) {
+            EXPECT_TRUE(run.Out.starts_with("Startwert: 1\n")) << run.Out;
+            EXPECT_NE(run.Out.find("QuickSort"), std::string::npos) << run.Out;
+        }
     }
+}
+
+TEST_F(Sortbench, OutputFilesAreReplacedOnlyWhenTheRunGetsThatFar)
+{
+    // the list written over the file it was read from is read whole first
+    ASSERT_EQ(Run({"--seed", "6", "--algorithms", "quicksort", "--write-list", Path("list")}).ExitCode, 0);
+    const std::string list = ReadFileText(Path("list"));
+    const TOutcome again = Run({"--input", Path("list"), "--algorithms", "quicksort", "--write-list", Path("list")});
+    EXPECT_EQ(again.ExitCode, 0) << again.Err;
+    EXPECT_EQ(ReadFileText(Path("list")), list);
+
+    // a shorter text leaves nothing of the longer one behind
+    ASSERT_EQ(Run({"--size", "300", "--seed", "6", "--algorithms", "quicksort", "--write-list", Path("list")}).ExitCode,
+              0);
+    EXPECT_EQ(SplitLines(ReadFileText(Path("list"))).size(), 300u);
+
+    // a run that fails keeps a file that was there and leaves none it made
+    const TOutcome failed =
+        Run({"--input", Path("missing"), "--write-list", Path("list"), "--chart", Path("chart.svg")});
+    EXPECT_EQ(failed.ExitCode, 2);
+    EXPECT_EQ(SplitLines(ReadFileText(Path("list"))).size(), 300u);
+    EXPECT_FALSE(fs::exists(Path("chart.svg")));
+}
+
+TEST_F(Sortbench, DashWritesTheListOrTheChartToStandardOutputAndTheReportToStandardError)
+{
+    const std::vector<std::string> fast = {"--seed", "8", "--algorithms", "quicksort"};
+    TInvocation toFile{fast};
+    toFile.Arguments.insert(toFile.Arguments.end(), {"--write-list", Path("list")});
+    ASSERT_EQ(Run(toFile).ExitCode, 0);
+
+    TInvocation listOut{fast};
+    listOut.Arguments.insert(listOut.Arguments.end(), {"--format", "csv", "--write-list", "-"});
+    const TOutcome list = Run(listOut);
+    ASSERT_EQ(list.ExitCode, 0) << list.Err;
+    EXPECT_EQ(list.Out, ReadFileText(Path("list")));
+    EXPECT_TRUE(list.Err.starts_with("algorithm,exchanges,ms,")) << list.Err;
+
+    TInvocation chartOut{fast};
+    chartOut.Arguments.insert(chartOut.Arguments.end(), {"--chart", "-"});
+    const TOutcome chart = Run(chartOut);
+    ASSERT_EQ(chart.ExitCode, 0) << chart.Err;
+    EXPECT_TRUE(chart.Out.starts_with("<?xml ")) << chart.Out.substr(0, 80);
+    EXPECT_TRUE(chart.Out.ends_with("</svg>\n")) << chart.Out.substr(chart.Out.size() - std::min<std::size_t>(80, chart.Out.size()));
+    EXPECT_TRUE(chart.Err.starts_with("Startwert: 8\nSortieralgorithmus")) << chart.Err;
+    EXPECT_FALSE(fs::exists("-"));
 }
 
 TEST_F(Sortbench, ChartRendersWithGermanLabelsEvenForAnOddFileName)

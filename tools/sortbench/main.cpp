@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "tools/sortbench/growth.h"
 #include "tools/sortbench/list_reader.h"
+#include "tools/sortbench/output.h"
 #include "tools/sortbench/report.h"
 #include "tools/sortbench/runs.h"
 
@@ -81,33 +82,6 @@ std::string CheckRepeat(const std::string& text)
     return repeat && *repeat >= 1 && *repeat <= MaxRepeat
                ? ""
                : "not a whole number from 1 to " + std::to_string(MaxRepeat) + ": " + text;
-}
-
-// Writes `text` whole or reports why not.
-bool WriteFile(const std::string& path, const std::string& text)
-{
-    const auto fail = [&path](int reason) {
-        std::fprintf(stderr, "sortbench: %s: cannot write (%s)\n", PrintableUtf8(path).c_str(), std::strerror(reason));
-        return false;
-    };
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return fail(errno);
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const int cause = errno;
-    if (std::fclose(file) != 0 || !written)
-        return fail(written ? errno : cause);
-    return true;
-}
-
-bool WriteStandardOutput(const std::string& text)
-{
-    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    if (!written || std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "sortbench: cannot write standard output (%s)\n", std::strerror(errno));
-        return false;
-    }
-    return true;
 }
 
 // The items between the commas, empty ones included.
@@ -227,7 +201,8 @@ int main(int argc, char** argv)
             ->excludes(seed);
     CLI::Option* writeList =
         app.add_option("--write-list", options.WriteList,
-                       "Write the list used, one value a line, in the form --input reads")
+                       "Write the list used, one value a line, in the form --input reads ('-': standard output, "
+                       "and the report goes to standard error)")
             ->type_name("FILE");
     CLI::Option* size =
         app.add_option("--size", options.Size,
@@ -262,13 +237,16 @@ int main(int argc, char** argv)
         ->transform(CLI::IsMember({"table", "csv", "json"}, CLI::ignore_case));
     app.add_option("--chart", options.Chart,
                    "Also write an SVG bar chart of the median times and the exchanges, on logarithmic axes "
-                   "(with --sizes: comparisons and median times over n, with the guide lines n^2 and n lg n)")
+                   "(with --sizes: comparisons and median times over n, with the guide lines n^2 and n lg n); "
+                   "'-': standard output (not with --write-list -), and the report goes to standard error")
         ->type_name("FILE.svg");
     app.add_flag("--verify", options.Verify,
                  "Check after every run that the list is sorted and the exchange count agrees with the list's "
                  "inversions (off by default)");
     app.footer("The table shows the efficiency index with the decimal separator of the locale (LC_ALL, LC_NUMERIC, "
                "LANG); csv and json always use a point.\n"
+               "Output files are opened before the list is read, so that a path that cannot be written stops "
+               "the run before it starts; a file that cannot be written at the end still leaves the report.\n"
                "Exit codes: 0 done, 1 an output file could not be written, 2 usage or input error, "
                "3 verification failed.");
 
@@ -285,14 +263,27 @@ int main(int argc, char** argv)
         }
         if (sizes.size() == 1)
             throw CLI::ValidationError("--sizes", "one size gives no growth: give at least two");
+        if (options.WriteList == "-" && options.Chart == "-")
+            throw CLI::ValidationError("--chart", "standard output ('-') is already taken by --write-list");
     } catch (const CLI::CallForHelp&) {
-        return WriteStandardOutput(app.help()) ? Ok : OutputFailed;
+        return WriteReport(stdout, app.help()) ? Ok : OutputFailed;
     } catch (const CLI::CallForVersion& version) {
-        return WriteStandardOutput(std::string(version.what()) + "\n") ? Ok : OutputFailed;
+        return WriteReport(stdout, std::string(version.what()) + "\n") ? Ok : OutputFailed;
     } catch (const CLI::ParseError& error) {
         std::fprintf(stderr, "sortbench: %s\n%s", PrintableUtf8(error.what()).c_str(), Usage);
         return UsageOrInput;
     }
+
+    // opened before the list is read and measured, so that a path that cannot be written costs no run
+    TOutputFile listFile;
+    TOutputFile chartFile;
+    if ((app.count("--write-list") > 0 && !listFile.Open(options.WriteList)) ||
+        (app.count("--chart") > 0 && !chartFile.Open(options.Chart)))
+        return OutputFailed;
+    // a list or chart on standard output leaves standard error to the report
+    std::FILE* report = listFile.IsStandardOutput() || chartFile.IsStandardOutput() ? stderr : stdout;
+    // a file that cannot be written after all still leaves the report
+    bool written = true;
 
     TRunInfo info;
     info.Repeat = *ParseDecimal<unsigned>(options.Repeat);
@@ -342,8 +333,8 @@ int main(int argc, char** argv)
         info.Inversions = InversionCount(list);
 
         // written before the runs, so that a list on which a check fails is kept
-        if (app.count("--write-list") > 0 && !WriteFile(options.WriteList, ListText(list)))
-            return OutputFailed;
+        if (app.count("--write-list") > 0)
+            written = listFile.Write(ListText(list));
 
         std::vector<TRunResult> results;
         for (const TAlgorithm* algorithm : chosen) {
@@ -362,10 +353,11 @@ int main(int argc, char** argv)
             chart = FormatChart(info, results, separator);
     }
 
-    if (app.count("--chart") > 0 && !WriteFile(options.Chart, chart))
-        return OutputFailed;
+    if (app.count("--chart") > 0)
+        written = chartFile.Write(chart) && written;
     // the CSV columns are fixed; a seed nobody chose goes to standard error so the run can still be repeated
     if (options.Format == "csv" && info.Seed && app.count("--seed") == 0)
         std::fprintf(stderr, "sortbench: seed %llu\n", static_cast<unsigned long long>(*info.Seed));
-    return WriteStandardOutput(output) ? Ok : OutputFailed;
+    written = WriteReport(report, output) && written;
+    return written ? Ok : OutputFailed;
 }

@@ -199,6 +199,7 @@ TEST_F(Sortbench, TableTakesTheLocalesDecimalSeparatorWhileCsvKeepsThePoint)
             ASSERT_EQ(fields.size(), 6u) << line;
             EXPECT_TRUE(IsDecimal(fields[3].Text, separator, 3)) << line;
             EXPECT_TRUE(IsDecimal(fields[4].Text, separator, 3)) << line;
+            EXPECT_EQ(fields[2].Text, fields[4].Text) << line;
         }
 
         TInvocation csvRun{arguments};
@@ -308,9 +309,9 @@ TEST_F(Sortbench, CsvParsesBackWithOneRowPerProcedureInTheGivenOrder)
         ASSERT_EQ(row.size(), 6u);
         EXPECT_EQ(row[0], order[index]);
         ASSERT_TRUE(IsDigits(row[1]));
-        ASSERT_TRUE(IsDigits(row[2]));
         ASSERT_TRUE(IsDecimal(row[3], '.', 3));
         ASSERT_TRUE(IsDecimal(row[4], '.', 3));
+        EXPECT_EQ(row[2], row[4]); // of several runs, the median's time
         EXPECT_LE(std::stod(row[3]), std::stod(row[4]));
         const double ms = std::stod(row[2]);
         if (ms == 0) {
@@ -358,6 +359,34 @@ TEST_F(Sortbench, AVerifiedRunOfAllFiveReportsJsonThatAgreesWithTheInversions)
         } else {
             EXPECT_NEAR(result.at("efficiency").get<double>(), static_cast<double>(exchanges) / ms,
                         1e-9 * static_cast<double>(exchanges) / ms);
+        }
+    }
+}
+
+TEST_F(Sortbench, RepeatedRunsReportTheMediansTimeAndEfficiencyAndASingleRunTheWindows)
+{
+    for (const char* repeat : {"1", "2", "5"}) {
+        SCOPED_TRACE(std::string("--repeat ") + repeat);
+        const TOutcome run = Run({"--seed", "4", "--repeat", repeat, "--algorithms", FastProcedures, "--format", "json"});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        const nlohmann::json document = nlohmann::json::parse(run.Out);
+        ASSERT_EQ(document.at("results").size(), 2u);
+        for (const nlohmann::json& result : document.at("results")) {
+            SCOPED_TRACE(result.dump());
+            const nlohmann::json& ms = result.at("ms");
+            if (std::string(repeat) == "1") {
+                // the window's whole milliseconds, of the one run
+                EXPECT_TRUE(ms.is_number_integer());
+            } else {
+                EXPECT_EQ(ms, result.at("median_ms"));
+            }
+            const auto exchanges = result.at("exchanges").get<double>();
+            if (ms.get<double>() == 0) {
+                EXPECT_TRUE(result.at("efficiency").is_null());
+            } else {
+                EXPECT_NEAR(result.at("efficiency").get<double>(), exchanges / ms.get<double>(),
+                            1e-9 * exchanges / ms.get<double>());
+            }
         }
     }
 }

@@ -229,7 +229,8 @@ int main(int argc, char** argv)
         ->transform(EachItem(CheckAlgorithm, AlgorithmNames()));
     app.add_option("--repeat", options.Repeat,
                    "Run each procedure N times on fresh copies of the same list (1 to " + std::to_string(MaxRepeat) +
-                       ") and report the minimum and median time as well (default: 1)")
+                       ") and report the minimum and median time as well; with N above 1 the time and the efficiency "
+                       "index are those of the median, in thousandths of a millisecond (default: 1)")
         ->type_name("N")
         ->check(CLI::Validator(CheckRepeat, ""));
     app.add_option("--format", options.Format, "Output form: table (default), csv or json")
@@ -346,7 +347,7 @@ int main(int argc, char** argv)
             }
             results.push_back(measurement.Result);
         }
-        output = options.Format == "csv"    ? FormatCsv(results)
+        output = options.Format == "csv"    ? FormatCsv(info, results)
                  : options.Format == "json" ? FormatJson(info, results)
                                             : FormatTable(info, results, separator);
         if (app.count("--chart") > 0)

@@ -367,7 +367,8 @@ TEST_F(Sortbench, RepeatedRunsReportTheMediansTimeAndEfficiencyAndASingleRunTheW
 {
     for (const char* repeat : {"1", "2", "5"}) {
         SCOPED_TRACE(std::string("--repeat ") + repeat);
-        const TOutcome run = Run({"--seed", "4", "--repeat", repeat, "--algorithms", FastProcedures, "--format", "json"});
+        const TOutcome run =
+            Run({"--seed", "4", "--repeat", repeat, "--algorithms", FastProcedures, "--format", "json"});
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         const nlohmann::json document = nlohmann::json::parse(run.Out);
         ASSERT_EQ(document.at("results").size(), 2u);
@@ -743,7 +744,7 @@ TEST_F(Sortbench, DashWritesTheListOrTheChartToStandardOutputAndTheReportToStand
     const TOutcome chart = Run(chartOut);
     ASSERT_EQ(chart.ExitCode, 0) << chart.Err;
     EXPECT_TRUE(chart.Out.starts_with("<?xml ")) << chart.Out.substr(0, 80);
-    EXPECT_TRUE(chart.Out.ends_with("</svg>\n")) << chart.Out.substr(chart.Out.size() - std::min<std::size_t>(80, chart.Out.size()));
+    EXPECT_TRUE(chart.Out.ends_with("</svg>\n"));
     EXPECT_TRUE(chart.Err.starts_with("Startwert: 8\nSortieralgorithmus")) << chart.Err;
     EXPECT_FALSE(fs::exists("-"));
 }
@@ -882,6 +883,33 @@ TEST_F(Sortbench, SizesTableHasABlockPerSizeAndOneOfExponentsInTheLocalesForm)
     EXPECT_EQ(bubble[2].Text, "2,00");
     // a time exponent over sizes this small is mostly noise, and may even come out negative
     EXPECT_TRUE(IsDecimal(bubble[3].Text.substr(bubble[3].Text.starts_with("-") ? 1 : 0), ',', 2)) << lines[14];
+}
+
+TEST_F(Sortbench, SizesTooSmallForTheClockGiveNoTimeExponentAndSayWhy)
+{
+    // sorting two or three values takes a few dozen nanoseconds, a few steps of any clock
+    const std::vector<std::string> arguments = {"--sizes", "2,3", "--repeat", "9", "--seed", "1", "--algorithms",
+                                                "quicksort"};
+    const TOutcome table = Run(arguments);
+    ASSERT_EQ(table.ExitCode, 0) << table.Err;
+    const std::vector<std::string> lines = SplitLines(table.Out);
+    ASSERT_EQ(lines.size(), 14u) << table.Out;
+    const std::vector<TField> quick = TableFields(lines[12]);
+    ASSERT_EQ(quick.size(), 4u) << lines[12];
+    EXPECT_EQ(quick[0].Text, "QuickSort");
+    EXPECT_EQ(quick[2].Text, "2.71"); // the comparisons are counted, not timed: 1 and 3
+    EXPECT_EQ(quick[3].Text, "–");
+    EXPECT_TRUE(lines[13].starts_with("Zeit –: ein Median liegt unter 0.")) << lines[13];
+    EXPECT_TRUE(lines[13].ends_with(" ms, der nutzbaren Auflösung der Uhr")) << lines[13];
+
+    TInvocation jsonRun{arguments};
+    jsonRun.Arguments.insert(jsonRun.Arguments.end(), {"--format", "json"});
+    const TOutcome json = Run(jsonRun);
+    ASSERT_EQ(json.ExitCode, 0) << json.Err;
+    const nlohmann::json document = nlohmann::json::parse(json.Out);
+    EXPECT_TRUE(document.at("fits").at("QuickSort").at("time").is_null());
+    EXPECT_GT(document.at("useful_clock_resolution_ms").get<double>(), 0);
+    EXPECT_TRUE(document.at("fits").at("QuickSort").at("comparisons").is_number());
 }
 
 TEST_F(Sortbench, SizesChartDrawsComparisonsAndTimeWithTheGuideLines)

@@ -214,7 +214,8 @@ int main(int argc, char** argv)
                    "Comma-separated list sizes, at least two different ones, each " + std::to_string(MinListSize) +
                        " to " + std::to_string(MaxListSize) +
                        ": run on a list of each size (all drawn from the one seed) and report per size the exchanges, "
-                       "comparisons and times, and per procedure the exponent k of n^k that fits each best")
+                       "comparisons and times, and per procedure the exponent k of n^k that fits each best (none "
+                       "for the time where a median is shorter than the clock measures usefully)")
         ->type_name("N")
         ->expected(1, CLI::detail::expected_max_vector_size)
         ->check(EachItem([](std::string& item) { return CheckSize(item); }, ""))

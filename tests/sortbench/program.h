@@ -31,6 +31,7 @@ struct TInvocation {
     // that waits for the end cannot hang the test, it is closed after HoldLimit.
     bool HoldInputOpen = false;
     std::filesystem::path Output; // where standard output goes, if not to a file of our own
+    bool AppendOutput = false;    // to the end of Output, as `>>` does
     std::vector<std::pair<std::string, std::string>> Settings; // environment variables set for this run
 };
 

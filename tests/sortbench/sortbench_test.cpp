@@ -739,6 +739,13 @@ TEST_F(Sortbench, DashWritesTheListOrTheChartToStandardOutputAndTheReportToStand
     EXPECT_EQ(list.Out, ReadFileText(Path("list")));
     EXPECT_TRUE(list.Err.starts_with("algorithm,exchanges,ms,")) << list.Err;
 
+    // standard output stays the caller's: appended to, not emptied
+    WriteFileText(Path("appended"), "before\n");
+    listOut.Output = Path("appended");
+    listOut.AppendOutput = true;
+    ASSERT_EQ(Run(listOut).ExitCode, 0);
+    EXPECT_EQ(ReadFileText(Path("appended")), "before\n" + ReadFileText(Path("list")));
+
     TInvocation chartOut{fast};
     chartOut.Arguments.insert(chartOut.Arguments.end(), {"--chart", "-"});
     const TOutcome chart = Run(chartOut);

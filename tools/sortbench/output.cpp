@@ -53,9 +53,10 @@ bool TOutputFile::Open(const std::string& path)
 bool TOutputFile::Write(const std::string& text)
 {
     written_ = true;
-    // a pipe or a device has no content to replace
+    // standard output is the caller's (it may append to a file); a pipe or a device has no content to replace
     struct stat status {};
-    if (fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode) && ftruncate(descriptor_, 0) != 0)
+    if (!standardOutput_ && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode) &&
+        ftruncate(descriptor_, 0) != 0)
         return Failed(name_, errno);
     for (std::size_t done = 0; done < text.size();) {
         const ssize_t wrote = write(descriptor_, text.data() + done, text.size() - done);

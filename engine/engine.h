@@ -165,8 +165,12 @@ void RunTimedSort(AnySizeSortProcedure procedure, std::span<const std::uint16_t>
 // LANG), or "." where that locale is not installed; the global locale is not touched.
 std::string LocaleDecimalSeparator();
 
-// Exchanges per millisecond in the general number format (15 significant
-// digits, no trailing zeros), or "Fehler" for a run of 0 ms or less.
+// `value` in the general number format (15 significant digits, no trailing zeros,
+// exponent notation as 5E-5 below 0.0001).
+std::string GeneralNumberText(long double value, std::string_view separator);
+
+// Exchanges per millisecond in the general number format, or "Fehler" for a run
+// of 0 ms or less.
 std::string EfficiencyText(std::uint32_t swaps, std::int32_t elapsedMs, std::string_view separator);
 
 // One list entry: the value's decimal digits right-aligned in 24 characters.

@@ -67,16 +67,13 @@ std::string LocaleDecimalSeparator()
     }
 }
 
-std::string EfficiencyText(std::uint32_t swaps, std::int32_t elapsedMs, std::string_view separator)
+std::string GeneralNumberText(long double value, std::string_view separator)
 {
-    if (elapsedMs <= 0)
-        return "Fehler";
-    const long double quotient = static_cast<long double>(swaps) / static_cast<long double>(elapsedMs);
     // the general format at 15 significant digits: fixed notation from 0.0001 up to 15
     // integer digits, trailing zeros and a bare point dropped, digits never grouped
     char digits[64];
     const auto written =
-        std::to_chars(std::begin(digits), std::end(digits), quotient, std::chars_format::general, 15);
+        std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::general, 15);
     std::string text(digits, written.ptr);
     if (const auto point = text.find('.'); point != std::string::npos)
         text.replace(point, 1, separator);
@@ -84,6 +81,13 @@ std::string EfficiencyText(std::uint32_t swaps, std::int32_t elapsedMs, std::str
     if (const auto e = text.find('e'); e != std::string::npos)
         text = text.substr(0, e) + 'E' + text[e + 1] + text.substr(text.find_first_not_of('0', e + 2));
     return text;
+}
+
+std::string EfficiencyText(std::uint32_t swaps, std::int32_t elapsedMs, std::string_view separator)
+{
+    if (elapsedMs <= 0)
+        return "Fehler";
+    return GeneralNumberText(static_cast<long double>(swaps) / static_cast<long double>(elapsedMs), separator);
 }
 
 std::string FormatListLine(std::uint16_t value)

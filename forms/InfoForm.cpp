@@ -1,6 +1,7 @@
 // The info dialogs' close button and shared shapes.
 #include "forms/InfoForm.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -65,11 +66,13 @@ TLabel* TInfoForm::NewSign(TLabel* line, int left, int top, int width, int heigh
     label->SetCaption(sign);
     label->SetDecorative(true);
 
+    // the sign takes the first run of blanks, however long, that the line leaves for it
     std::string text = line->AccessibleName().empty() ? line->Caption() : line->AccessibleName();
-    const std::size_t blank = text.find("  ");
-    const std::size_t end = text.find_first_not_of(' ', blank);
-    text.replace(blank, end - blank, std::string(" ") + sign + " ");
-    line->SetAccessibleName(text);
+    if (const std::size_t blank = text.find("  "); blank != std::string::npos) {
+        const std::size_t end = std::min(text.find_first_not_of(' ', blank), text.size());
+        text.replace(blank, end - blank, std::string(" ") + sign + " ");
+        line->SetAccessibleName(text);
+    }
     return label;
 }
 

@@ -21,7 +21,7 @@ protected:
     TLabel* NewLine(int left, int top, int width, int height, const char* caption, TLineStyle style = lsPlain);
     // A sign of a formula line in the Symbol face, drawn opaque over the blank its
     // text line leaves for it, in its stored bounds. The line is then read with the
-    // sign in its first blank, as one text.
+    // sign in its first double blank, as one text (a line without one is read as it is).
     TLabel* NewSign(TLabel* line, int left, int top, int width, int height, const char* sign,
                     TLineStyle style = lsPlain, TAlignment alignment = taLeftJustify);
     // A full-width separator: its bottom edge drawn as a sunken line.

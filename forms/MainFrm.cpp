@@ -10,44 +10,16 @@
 #include "engine/engine.h"
 
 #include <string>
+#include <utility>
 
 using namespace sortdemo;
 
 TMainForm* MainForm = nullptr;
 
-// What sets one sort command apart from the others: its procedure, the cells of its
-// statistics row, the captions of List2Label while and after it sorts, and the button
-// that Enter clicks next.
-struct TSortRow {
-    const char* Name;
-    SortProcedure Procedure;
-    TLabel* TMainForm::*StatLabel;
-    TLabel* TMainForm::*TimeLabel;
-    TLabel* TMainForm::*EffLabel;
-    const char* CaptionWhileSorting;
-    const char* CaptionAfterSorting;
-    TButton* TMainForm::*NextDefault;
-};
-
 namespace {
 
 // Every cell of the statistics table is one line of text high.
 constexpr int CellHeight = 13;
-
-// The sort commands in the order of their buttons and rows; the default button leads
-// from each to the next and from the last back to Start.
-constexpr TSortRow SortRows[] = {
-    {"LinearSort", LinearSort, &TMainForm::StatLabel1, &TMainForm::TimeLabel1, &TMainForm::EffLabel1,
-     "Liste wird mit LinearSort sortiert...", "S&ortierte Liste (LinearSort verwendet):", &TMainForm::RipBtn},
-    {"RippleSort", RippleSort, &TMainForm::StatLabel2, &TMainForm::TimeLabel2, &TMainForm::EffLabel2,
-     "Liste wird mit RippleSort sortiert...", "S&ortierte Liste (RippleSort verwendet):", &TMainForm::BubBtn},
-    {"BubbleSort", BubbleSort, &TMainForm::StatLabel3, &TMainForm::TimeLabel3, &TMainForm::EffLabel3,
-     "Liste wird mit BubbleSort sortiert...", "S&ortierte Liste (BubbleSort verwendet):", &TMainForm::QuiBtn},
-    {"QuickSort", QuickSort, &TMainForm::StatLabel4, &TMainForm::TimeLabel4, &TMainForm::EffLabel4,
-     "Liste wird mit QuickSort sortiert...", "S&ortierte Liste (QuickSort verwendet):", &TMainForm::btFuzzy},
-    {"FuzzySort", FuzzySort, &TMainForm::StatLabel5, &TMainForm::TimeLabel5, &TMainForm::EffLabel5,
-     "Liste wird mit FuzzySort sortiert...", "S&ortierte Liste (FuzzySort verwendet):", &TMainForm::StartBtn},
-};
 
 } // namespace
 
@@ -77,18 +49,19 @@ TMainForm::TMainForm()
     StartBtn->SetCaption("&Start");
     StartBtn->SetDefault(true);
     StartBtn->SetTabOrder(1);
+    StartBtn->OnClick = [this] { StartBtnClick(); };
 
     ListBox1 = ListBox(9, 0);
     ListBox2 = ListBox(352, 13);
 
-    LinBtn = SortButton("&LinearSort >", 128, 2);
-    LinHelpBtn = HelpButton("LinearSort", 128, 3);
-    RipBtn = SortButton("&RippleSort >", 160, 4);
-    RipHelpBtn = HelpButton("RippleSort", 160, 5);
-    BubBtn = SortButton("&BubbleSort >", 192, 6);
-    BubHelpBtn = HelpButton("BubbleSort", 192, 7);
-    QuiBtn = SortButton("&QuickSort >", 224, 8);
-    QuiHelpBtn = HelpButton("QuickSort", 224, 9);
+    LinBtn = SortButton("&LinearSort >", 128, 2, [this] { LinBtnClick(); });
+    LinHelpBtn = HelpButton("LinearSort", 128, 3, [this] { LinHelpBtnClick(); });
+    RipBtn = SortButton("&RippleSort >", 160, 4, [this] { RipBtnClick(); });
+    RipHelpBtn = HelpButton("RippleSort", 160, 5, [this] { RipHelpBtnClick(); });
+    BubBtn = SortButton("&BubbleSort >", 192, 6, [this] { BubBtnClick(); });
+    BubHelpBtn = HelpButton("BubbleSort", 192, 7, [this] { BubHelpBtnClick(); });
+    QuiBtn = SortButton("&QuickSort >", 224, 8, [this] { QuiBtnClick(); });
+    QuiHelpBtn = HelpButton("QuickSort", 224, 9, [this] { QuiHelpBtnClick(); });
 
     List1Label = new TLabel(this);
     List1Label->SetBounds(8, 80, 79, 13);
@@ -106,6 +79,7 @@ TMainForm::TMainForm()
     ExitBtn->SetBounds(232, 288, 113, 25);
     ExitBtn->SetCaption("B&eenden");
     ExitBtn->SetTabOrder(12);
+    ExitBtn->OnClick = [this] { ExitBtnClick(); };
 
     GroupBox1 = new TGroupBox(this);
     GroupBox1->SetBounds(8, 320, 561, 129);
@@ -134,19 +108,32 @@ TMainForm::TMainForm()
     EffLabel3 = NumberCell(542, 72);
     EffLabel4 = NumberCell(542, 88);
 
-    btFuzzyHlp = HelpButton("FuzzySort", 256, 11);
-    btFuzzy = SortButton("&FuzzySort >", 256, 10);
+    btFuzzyHlp = HelpButton("FuzzySort", 256, 11, [this] { btFuzzyHlpClick(); });
+    btFuzzy = SortButton("&FuzzySort >", 256, 10, [this] { btFuzzyClick(); });
 
     Label11 = NameCell("FuzzySort", 104, 46);
     StatLabel5 = NumberCell(254, 104);
     TimeLabel5 = NumberCell(398, 104);
     EffLabel5 = NumberCell(542, 104);
 
+    SortRows = {{
+        {"LinearSort", LinearSort, StatLabel1, TimeLabel1, EffLabel1, "Liste wird mit LinearSort sortiert...",
+         "S&ortierte Liste (LinearSort verwendet):", RipBtn},
+        {"RippleSort", RippleSort, StatLabel2, TimeLabel2, EffLabel2, "Liste wird mit RippleSort sortiert...",
+         "S&ortierte Liste (RippleSort verwendet):", BubBtn},
+        {"BubbleSort", BubbleSort, StatLabel3, TimeLabel3, EffLabel3, "Liste wird mit BubbleSort sortiert...",
+         "S&ortierte Liste (BubbleSort verwendet):", QuiBtn},
+        {"QuickSort", QuickSort, StatLabel4, TimeLabel4, EffLabel4, "Liste wird mit QuickSort sortiert...",
+         "S&ortierte Liste (QuickSort verwendet):", btFuzzy},
+        {"FuzzySort", FuzzySort, StatLabel5, TimeLabel5, EffLabel5, "Liste wird mit FuzzySort sortiert...",
+         "S&ortierte Liste (FuzzySort verwendet):", StartBtn},
+    }};
+
     // a figure heard on its own says nothing: each cell is described by its column and row
     for (const TSortRow& row : SortRows) {
-        (this->*row.StatLabel)->SetAccessibleDescription(Label3->Caption() + ", " + row.Name);
-        (this->*row.TimeLabel)->SetAccessibleDescription(Label9->Caption() + ", " + row.Name);
-        (this->*row.EffLabel)->SetAccessibleDescription(Label10->Caption() + ", " + row.Name);
+        row.StatLabel->SetAccessibleDescription(Label3->Caption() + ", " + row.Name);
+        row.TimeLabel->SetAccessibleDescription(Label9->Caption() + ", " + row.Name);
+        row.EffLabel->SetAccessibleDescription(Label10->Caption() + ", " + row.Name);
     }
 
     // read cell by cell as the table it looks like: the headings, then a row for each sort
@@ -156,19 +143,6 @@ TMainForm::TMainForm()
                                Label6, StatLabel3, TimeLabel3, EffLabel3,
                                Label7, StatLabel4, TimeLabel4, EffLabel4,
                                Label11, StatLabel5, TimeLabel5, EffLabel5});
-
-    StartBtn->OnClick = [this] { StartBtnClick(); };
-    LinBtn->OnClick = [this] { LinBtnClick(); };
-    RipBtn->OnClick = [this] { RipBtnClick(); };
-    BubBtn->OnClick = [this] { BubBtnClick(); };
-    QuiBtn->OnClick = [this] { QuiBtnClick(); };
-    btFuzzy->OnClick = [this] { btFuzzyClick(); };
-    ExitBtn->OnClick = [this] { ExitBtnClick(); };
-    LinHelpBtn->OnClick = [this] { LinHelpBtnClick(); };
-    RipHelpBtn->OnClick = [this] { RipHelpBtnClick(); };
-    BubHelpBtn->OnClick = [this] { BubHelpBtnClick(); };
-    QuiHelpBtn->OnClick = [this] { QuiHelpBtnClick(); };
-    btFuzzyHlp->OnClick = [this] { btFuzzyHlpClick(); };
 }
 
 // A list of the test values, empty and disabled until there is a list to show.
@@ -184,18 +158,19 @@ TListBox* TMainForm::ListBox(int left, int tabOrder)
 }
 
 // A sort button: usable only once there is a list to sort.
-TButton* TMainForm::SortButton(const char* caption, int top, int tabOrder)
+TButton* TMainForm::SortButton(const char* caption, int top, int tabOrder, TNotifyEvent onClick)
 {
     auto* button = new TButton(this);
     button->SetBounds(232, top, 81, 25);
     button->SetCaption(caption);
     button->SetEnabled(false);
     button->SetTabOrder(tabOrder);
+    button->OnClick = std::move(onClick);
     return button;
 }
 
 // The "?" beside a sort button; read aloud by what it explains, since "?" alone says little.
-TButton* TMainForm::HelpButton(const char* algorithm, int top, int tabOrder)
+TButton* TMainForm::HelpButton(const char* algorithm, int top, int tabOrder, TNotifyEvent onClick)
 {
     auto* button = new TButton(this);
     button->SetBounds(320, top, 25, 25);
@@ -203,6 +178,7 @@ TButton* TMainForm::HelpButton(const char* algorithm, int top, int tabOrder)
     button->SetTabOrder(tabOrder);
     button->SetAccessibleName(std::string("Erklärung zu ") + algorithm);
     button->SetAccessibleDescription("Öffnet ein Fenster, das " + std::string(algorithm) + " erklärt.");
+    button->OnClick = std::move(onClick);
     return button;
 }
 
@@ -273,29 +249,25 @@ void TMainForm::StartBtnClick()
 
 void TMainForm::SortBtnClick(const TSortRow& row)
 {
-    TLabel* const exchanges = this->*row.StatLabel;
-    TLabel* const time = this->*row.TimeLabel;
-    TLabel* const efficiency = this->*row.EffLabel;
-
     DisableControls();
     List2Label->SetEnabled(true);
     List2Label->SetCaption(row.CaptionWhileSorting);
     List2Label->Update();
-    for (TLabel* cell : {exchanges, time, efficiency}) {
+    for (TLabel* cell : {row.StatLabel, row.TimeLabel, row.EffLabel}) {
         cell->SetCaption("Wird sortiert");
         cell->Update();
     }
 
     RunTimedSort(row.Procedure);
-    time->SetCaption(std::to_string(ElapsedMs));
-    efficiency->SetCaption(EfficiencyText(SwapCount, ElapsedMs, DecimalSeparator()));
-    exchanges->SetCaption(std::to_string(SwapCount));
+    row.TimeLabel->SetCaption(std::to_string(ElapsedMs));
+    row.EffLabel->SetCaption(EfficiencyText(SwapCount, ElapsedMs, DecimalSeparator()));
+    row.StatLabel->SetCaption(std::to_string(SwapCount));
 
     ShowSortedList();
     List2Label->SetCaption(row.CaptionAfterSorting);
     List2Label->Update();
     EnableControls();
-    (this->*row.NextDefault)->SetDefault(true);
+    row.NextDefault->SetDefault(true);
 }
 
 void TMainForm::LinBtnClick()
@@ -337,25 +309,22 @@ std::array<TButton*, 12> TMainForm::Buttons() const
 
 void TMainForm::DisableControls()
 {
-    ListBox1->SetEnabled(false);
-    ListBox2->SetEnabled(false);
     // with no default button, Enter has nothing to click
-    for (TButton* button : Buttons()) {
+    for (TButton* button : Buttons())
         button->SetDefault(false);
-        button->SetEnabled(false);
-    }
-    SetCursor(crHourGlass);
+    // the lists and the buttons take no input, and the hourglass is over the window
+    BeginBusy();
 }
 
 void TMainForm::EnableControls()
 {
-    // input given while the window was busy is dropped with the hourglass
-    SetCursor(crDefault);
     ListBox1->SetEnabled(true);
     ListBox2->SetEnabled(true);
     // each command makes the button that Enter clicks next the default itself
     for (TButton* button : Buttons())
         button->SetEnabled(true);
+    // the hourglass goes, and input given while the window was busy is dropped
+    EndBusy();
 }
 
 void TMainForm::ShowSortedList()
@@ -370,32 +339,33 @@ void TMainForm::ShowSortedList()
 // ---------------------------------------------------------------------------
 // Info dialogs
 
+void TMainForm::ShowInfo(TForm* dialog)
+{
+    dialog->SetPosition(poScreenCenter);
+    dialog->ShowModal();
+}
+
 void TMainForm::LinHelpBtnClick()
 {
-    LinearForm->SetPosition(poScreenCenter);
-    LinearForm->ShowModal();
+    ShowInfo(LinearForm);
 }
 
 void TMainForm::RipHelpBtnClick()
 {
-    RippleForm->SetPosition(poScreenCenter);
-    RippleForm->ShowModal();
+    ShowInfo(RippleForm);
 }
 
 void TMainForm::BubHelpBtnClick()
 {
-    BubbleForm->SetPosition(poScreenCenter);
-    BubbleForm->ShowModal();
+    ShowInfo(BubbleForm);
 }
 
 void TMainForm::QuiHelpBtnClick()
 {
-    QuickForm->SetPosition(poScreenCenter);
-    QuickForm->ShowModal();
+    ShowInfo(QuickForm);
 }
 
 void TMainForm::btFuzzyHlpClick()
 {
-    fmFuzzy->SetPosition(poScreenCenter);
-    fmFuzzy->ShowModal();
+    ShowInfo(fmFuzzy);
 }

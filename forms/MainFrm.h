@@ -2,11 +2,10 @@
 // statistics table.
 #pragma once
 
+#include "engine/engine.h"
 #include "vcl/vcl.h"
 
 #include <array>
-
-struct TSortRow;
 
 class TMainForm : public TForm {
 public:
@@ -74,6 +73,20 @@ public:
     void btFuzzyHlpClick();
 
 private:
+    // What sets one sort command apart from the others: its procedure, the cells of its
+    // statistics row, the captions of List2Label while and after it sorts, and the
+    // button that Enter clicks next.
+    struct TSortRow {
+        const char* Name;
+        sortdemo::SortProcedure Procedure;
+        TLabel* StatLabel;
+        TLabel* TimeLabel;
+        TLabel* EffLabel;
+        const char* CaptionWhileSorting;
+        const char* CaptionAfterSorting;
+        TButton* NextDefault;
+    };
+
     // The busy state, in which the window takes no input, and the idle state.
     void DisableControls();
     void EnableControls();
@@ -84,12 +97,19 @@ private:
     // Start, the five sort buttons, the "?" buttons and Beenden, in tab order.
     std::array<TButton*, 12> Buttons() const;
 
+    // Opens an info dialog in the middle of the screen, until it is closed.
+    static void ShowInfo(TForm* dialog);
+
     TListBox* ListBox(int left, int tabOrder);
-    TButton* SortButton(const char* caption, int top, int tabOrder);
-    TButton* HelpButton(const char* algorithm, int top, int tabOrder);
+    TButton* SortButton(const char* caption, int top, int tabOrder, TNotifyEvent onClick);
+    TButton* HelpButton(const char* algorithm, int top, int tabOrder, TNotifyEvent onClick);
     TLabel* HeaderCell(const char* caption, int left, int width, TAlignment alignment);
     TLabel* NameCell(const char* caption, int top, int width);
     TLabel* NumberCell(int left, int top);
+
+    // The sort commands in the order of their buttons and rows; the default button
+    // leads from each to the next and from the last back to Start.
+    std::array<TSortRow, 5> SortRows;
 };
 
 // The main window, created first at start-up.

@@ -1,9 +1,10 @@
 // Buttons, labels, list boxes, group boxes and bevels on Qt widgets.
 #include "vcl/Controls.h"
 
-#include "vcl/Accessible.h"
-#include "vcl/FormWindow.h"
 #include "vcl/Forms.h"
+#include "vcl/internal/Accessible.h"
+#include "vcl/internal/Faces.h"
+#include "vcl/internal/FormWindow.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -15,8 +16,22 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
+// Ends a control with its widget: a child of the widget, it goes when the widget goes.
+class TControlLifetime : public QObject {
+public:
+    TControlLifetime(QWidget* widget, TControl* control) : QObject(widget), m_control(control) {}
+    ~TControlLifetime() override { delete m_control; }
+    TControlLifetime(const TControlLifetime&) = delete;
+    TControlLifetime& operator=(const TControlLifetime&) = delete;
+
+private:
+    TControl* m_control;
+};
 
 namespace {
+
+// The dynamic property through which a widget knows the control standing on it.
+constexpr const char* ControlProperty = "Control";
 
 // A caption as it is read aloud, or shown where no control takes its access key:
 // without its access-key marks.
@@ -60,32 +75,40 @@ protected:
 // faces, with a bold drawn twice where the face has none.
 class TLabelWidget : public QLabel {
 public:
-    TLabelWidget(QWidget* parent, const TLabel& label) : QLabel(parent), m_label(label) {}
+    using QLabel::QLabel;
+
+    // The font as the form states it, which the Qt font only approximates.
+    TFont FormFont;
+
+    // Qt's text flags for the caption: word wrap, and the access-key mark where there
+    // is a control to move the focus to.
+    int TextFlags() const { return (wordWrap() ? Qt::TextWordWrap : 0) | (buddy() ? Qt::TextShowMnemonic : 0); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        DrawFormText(painter, contentsRect(), m_label.TextFlags() | alignment(), text(), m_label.Font(), *style(),
-                     palette(), isEnabled(), foregroundRole());
+        DrawFormText(painter, contentsRect(), TextFlags() | alignment(), text(), FormFont, *style(), palette(),
+                     isEnabled(), foregroundRole());
     }
-
-private:
-    const TLabel& m_label;
 };
+
+TLabelWidget* LabelWidget(const TLabel& label)
+{
+    return static_cast<TLabelWidget*>(label.Widget());
+}
 
 // Gives every line of a list box the same height.
 class TItemHeightDelegate : public QStyledItemDelegate {
 public:
-    TItemHeightDelegate(QObject* parent, const TListBox& list) : QStyledItemDelegate(parent), m_list(list) {}
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    int Height = 13;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), m_list.ItemHeight()};
+        return {QStyledItemDelegate::sizeHint(option, index).width(), Height};
     }
-
-private:
-    const TListBox& m_list;
 };
 
 // A sunken line: shadow above, highlight below, along the bottom edge.
@@ -107,6 +130,10 @@ protected:
 
 } // namespace
 
+TControl* ControlOf(const QWidget* widget)
+{
+    return widget ? static_cast<TControl*>(widget->property(ControlProperty).value<void*>()) : nullptr;
+}
 
 // ---------------------------------------------------------------------------
 // TControl
@@ -115,20 +142,13 @@ TControl::TControl(QWidget* widget)
     : m_widget(widget)
 {
     // the widget goes with its parent, and the control with it
-    m_widgetGone = QObject::connect(widget, &QObject::destroyed, [this] {
-        m_widget = nullptr;
-        delete this;
-    });
+    new TControlLifetime(widget, this);
+    widget->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(this)));
     widget->show();
 }
 
-TControl::~TControl()
-{
-    if (m_widget) {
-        QObject::disconnect(m_widgetGone);
-        delete m_widget;
-    }
-}
+// the widget is on its way out: nothing of it may be touched here
+TControl::~TControl() = default;
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
@@ -202,9 +222,6 @@ void TControl::SetAccessibleDescription(std::string_view description)
 TButton::TButton(TWinControl* parent)
     : TControl(new TButtonWidget(parent->ClientWidget()))
 {
-    // Enter is the form's business: it clicks the focused button or else the default
-    // one, and the heavier frame stays on the default button wherever the focus is
-    Widget()->setAutoDefault(false);
     QObject::connect(Widget(), &QPushButton::clicked, [this] {
         if (const TNotifyEvent handler = OnClick)
             handler();
@@ -230,12 +247,8 @@ void TButton::SetDefault(bool isDefault)
 {
     QPushButton* button = Widget();
     button->setDefault(isDefault);
-    TForm* form = FormOf(button);
-    if (!form)
-        return;
-    form->DefaultButtonChanged(this, isDefault);
     const QWidget* focus = button->window()->focusWidget();
-    if (isDefault && (!focus || !focus->isEnabled()))
+    if (isDefault && button->isEnabled() && (!focus || !focus->isEnabled()))
         button->setFocus(Qt::OtherFocusReason);
 }
 
@@ -253,7 +266,7 @@ void TButton::Click()
 // TLabel
 
 TLabel::TLabel(TWinControl* parent)
-    : TControl(new TLabelWidget(parent->ClientWidget(), *this))
+    : TControl(new TLabelWidget(parent->ClientWidget()))
 {
     QLabel* label = Widget();
     label->setTextFormat(Qt::PlainText);
@@ -284,10 +297,11 @@ void TLabel::ShowCaption()
     // the access key is Qt's only where there is a control to move the focus to;
     // elsewhere its mark is not drawn either
     const QString text = ToQt(m_caption);
-    Widget()->setText(m_focusControl ? text : WithoutAccessKeyMarks(text));
+    QWidget* focusControl = Widget()->buddy();
+    Widget()->setText(focusControl ? text : WithoutAccessKeyMarks(text));
     // a list is read by the name of the caption above it
-    if (m_focusControl)
-        m_focusControl->Widget()->setAccessibleName(WithoutAccessKeyMarks(text));
+    if (focusControl)
+        focusControl->setAccessibleName(WithoutAccessKeyMarks(text));
     AdjustBounds();
 }
 
@@ -303,6 +317,7 @@ void TLabel::SetBounds(int left, int top, int width, int height)
 void TLabel::SetFont(const TFont& font)
 {
     TControl::SetFont(font);
+    LabelWidget(*this)->FormFont = font;
     AdjustBounds();
 }
 
@@ -326,34 +341,21 @@ void TLabel::SetAutoSize(bool autoSize)
 
 void TLabel::SetWordWrap(bool wordWrap)
 {
-    m_wordWrap = wordWrap;
     Widget()->setWordWrap(wordWrap);
     AdjustBounds();
 }
 
 void TLabel::SetTransparent(bool transparent)
 {
-    m_transparent = transparent;
     Widget()->setAutoFillBackground(!transparent);
     Widget()->update();
 }
 
 void TLabel::SetFocusControl(TControl* control)
 {
-    m_focusControl = control;
+    // Qt's buddy is guarded: a focus control that goes leaves the label without one
     Widget()->setBuddy(control ? control->Widget() : nullptr);
     ShowCaption();
-}
-
-int TLabel::TextFlags() const
-{
-    int flags = 0;
-    if (m_wordWrap)
-        flags |= Qt::TextWordWrap;
-    // an access key is marked only where it has a control to move the focus to
-    if (m_focusControl)
-        flags |= Qt::TextShowMnemonic;
-    return flags;
 }
 
 void TLabel::SetDecorative(bool decorative)
@@ -376,8 +378,8 @@ void TLabel::AdjustBounds()
     // takes the size of its text (one line high when empty). The size is always fitted
     // to the bounds last set, so the anchor (left edge, right edge or centre) never
     // drifts however often the text changes.
-    const QSize text = FormTextSize(Font(), TextFlags(), label->text(), m_width);
-    const int newWidth = m_wordWrap ? m_width : text.width();
+    const QSize text = FormTextSize(Font(), LabelWidget(*this)->TextFlags(), label->text(), m_width);
+    const int newWidth = label->wordWrap() ? m_width : text.width();
     int left = m_left;
     if (m_alignment == taRightJustify)
         left += m_width - newWidth;
@@ -397,7 +399,7 @@ TListBox::TListBox(TWinControl* parent)
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // every line has the same height, so the view need not measure 10000 of them
     list->setUniformItemSizes(true);
-    list->setItemDelegate(new TItemHeightDelegate(list, *this));
+    list->setItemDelegate(new TItemHeightDelegate(list));
     FollowCurrentLine(list);
 }
 
@@ -408,8 +410,13 @@ QListWidget* TListBox::Widget() const
 
 void TListBox::SetItemHeight(int height)
 {
-    m_itemHeight = height;
+    static_cast<TItemHeightDelegate*>(Widget()->itemDelegate())->Height = height;
     Widget()->doItemsLayout();
+}
+
+int TListBox::ItemHeight() const
+{
+    return static_cast<const TItemHeightDelegate*>(Widget()->itemDelegate())->Height;
 }
 
 void TListBoxItems::Clear()

@@ -5,8 +5,6 @@
 
 #include "vcl/Fonts.h"
 
-#include <QMetaObject>
-
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,10 +34,10 @@ protected:
 // What every control offers: bounds in its parent's pixels, enabled state, font, tab
 // order, Update (which paints at once instead of at the next idle moment) and the
 // name and description that assistive technology reads where the caption says too
-// little. A control lives as long as its parent: it goes when its form goes.
+// little. A control belongs to its widget, and the widget to its parent: the control
+// goes when its form goes, or when its widget is deleted, and never on its own.
 class TControl {
 public:
-    virtual ~TControl();
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
 
@@ -67,12 +65,14 @@ public:
     QWidget* Widget() const { return m_widget; }
 
 protected:
-    // Takes `widget`, already placed on its parent, for the life of the control.
+    // Joins `widget`, already placed on its parent, for the life of the widget.
     explicit TControl(QWidget* widget);
+    virtual ~TControl();
 
 private:
+    friend class TControlLifetime;
+
     QWidget* m_widget;
-    QMetaObject::Connection m_widgetGone;
     TFont m_font;
 };
 
@@ -89,8 +89,9 @@ public:
     std::string Caption() const;
 
     // A form has at most one default button: making this one the default takes the
-    // flag from the one before. A default button takes the keyboard focus when no
-    // usable control of its form has it, as after a command that disabled them all,
+    // flag from the one before. While another button has the focus, that one is the
+    // default for the time being, as Enter clicks it. A default button takes the
+    // keyboard focus when no usable control of its form has it, as after a command,
     // so that Enter, Space and a screen reader agree on what comes next.
     void SetDefault(bool isDefault);
     bool Default() const;
@@ -118,23 +119,16 @@ public:
     void SetBounds(int left, int top, int width, int height) override;
     void SetFont(const TFont& font) override;
     void SetAlignment(TAlignment alignment);
-    TAlignment Alignment() const { return m_alignment; }
     void SetAutoSize(bool autoSize);
-    bool AutoSize() const { return m_autoSize; }
     void SetWordWrap(bool wordWrap);
-    bool WordWrap() const { return m_wordWrap; }
     void SetTransparent(bool transparent);
-    bool Transparent() const { return m_transparent; }
     void SetFocusControl(TControl* control);
-    TControl* FocusControl() const { return m_focusControl; }
 
     // A label that only draws part of another one's text (a sign over the blank a
     // formula line leaves for it) and is read as part of that one, not on its own.
     void SetDecorative(bool decorative);
 
     QLabel* Widget() const;
-    // Qt's text flags for the caption: word wrap and the access-key mark.
-    int TextFlags() const;
 
 private:
     void ShowCaption();
@@ -144,9 +138,6 @@ private:
     int m_left = 0, m_top = 0, m_width = 0, m_height = 0; // as last set; auto-size fits the text to these
     TAlignment m_alignment = taLeftJustify;
     bool m_autoSize = true;
-    bool m_wordWrap = false;
-    bool m_transparent = false;
-    TControl* m_focusControl = nullptr;
 };
 
 class TListBox;
@@ -173,12 +164,9 @@ public:
     TListBoxItems Items{*this};
 
     void SetItemHeight(int height);
-    int ItemHeight() const { return m_itemHeight; }
+    int ItemHeight() const;
 
     QListWidget* Widget() const;
-
-private:
-    int m_itemHeight = 13;
 };
 
 // A frame without caption that parents a group of controls.

@@ -1,17 +1,7 @@
-// Fonts as the forms name them, the faces that draw them, and text drawn and measured
-// the way the forms' stored sizes were measured.
+// Fonts as the forms name them, and which of two looks draws them.
 #pragma once
 
-#include <QFont>
-#include <QPalette>
-#include <QRect>
-#include <QSize>
-#include <QString>
-
 #include <string>
-
-class QPainter;
-class QStyle;
 
 // A font as a form states it: face name, height in pixels (written negative, as the
 // forms store it: the character height without internal leading) and weight.
@@ -36,28 +26,3 @@ struct TFont {
 // at any time; controls pick up the look when their font is set.
 void UseMetricFaces(bool use);
 bool MetricFacesInUse();
-
-// The Qt font for `font`. With the metric faces, a bold font is the regular face with
-// one pixel more between characters: these faces have no bold, and Qt draws their
-// bold like their regular. The second stroke that makes it bold is DrawFormText's
-// (see DrawsBoldTwice). Other names go to fontconfig as they are.
-QFont QtFont(const TFont& font);
-
-// True where bold is synthesised by drawing the text twice, one pixel apart: every
-// character one pixel wider, and one pixel of overhang on the whole text.
-bool DrawsBoldTwice(const TFont& font);
-
-// The size a label's text takes in `font`, as the stored sizes were measured: text
-// width plus the overhang of a synthesised bold, and lines of the face's full height
-// (for the Symbol face more than Qt's line height). `flags` are Qt::AlignmentFlag and
-// Qt::TextFlag values as for QPainter::drawText (alignment does not matter here);
-// with Qt::TextWordWrap the text wraps at `wrapWidth`. Empty text is one line high.
-QSize FormTextSize(const TFont& font, int flags, const QString& text, int wrapWidth = 0);
-
-// Draws `text` in `font` into `rect` as a label does: aligned by `flags` (as above),
-// bold drawn twice where synthesised, the signs ∼ ∈ ⋅ found wherever the Symbol face
-// keeps them, and the baseline where the face's full ascent puts it. Colours and the
-// disabled look are `style`'s, from `palette`'s `role`.
-void DrawFormText(QPainter& painter, const QRect& rect, int flags, const QString& text, const TFont& font,
-                  const QStyle& style, const QPalette& palette, bool enabled,
-                  QPalette::ColorRole role = QPalette::WindowText);

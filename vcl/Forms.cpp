@@ -1,8 +1,9 @@
 // Top-level forms and the application object on Qt Widgets.
 #include "vcl/Forms.h"
 
-#include "vcl/Accessible.h"
-#include "vcl/FormWindow.h"
+#include "vcl/internal/Accessible.h"
+#include "vcl/internal/Faces.h"
+#include "vcl/internal/FormWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,13 +13,13 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -89,25 +90,34 @@ protected:
     }
 };
 
+// Arranges the tab order of the controls on `window` by their places.
+void ArrangeTabOrder(QWidget* window)
+{
+    std::vector<QWidget*> chain;
+    CollectTabOrder(window, chain);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
 // A form's window as assistive technology sees it: a window or a dialog, and busy
-// while the form shows the hourglass.
+// while the form is.
 class TFormAccessible : public QAccessibleWidget {
 public:
     explicit TFormAccessible(TFormWindow* window) : QAccessibleWidget(window, QAccessible::Dialog), m_window(window) {}
 
+    // Every form's window is Qt's dialog, for the modal display any form may be given;
+    // what it is to the user is the platform's rule: a form without a system menu, or
+    // one shown modally, answers and goes, a dialog; any other is a window.
     QAccessible::Role role() const override
     {
-        // a form without a system menu, or one shown modally, answers and goes: a dialog
-        const TForm& form = m_window->Form();
-        const bool dialog = !(form.BorderIcons() & biSystemMenu) || m_window->isModal();
-        const bool mainForm = Application && Application->MainForm() == &form;
-        return dialog && !mainForm ? QAccessible::Dialog : QAccessible::Window;
+        const bool dialog = !(m_window->Form().BorderIcons() & biSystemMenu) || m_window->isModal();
+        return dialog ? QAccessible::Dialog : QAccessible::Window;
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        state.busy = m_window->Form().Cursor() == crHourGlass;
+        state.busy = m_window->Form().Busy();
         return state;
     }
 
@@ -147,17 +157,12 @@ QAccessibleInterface* AccessibleFor(const QString& className, QObject* object)
 
 } // namespace
 
-TForm* FormOf(const QWidget* widget)
-{
-    const auto* window = widget ? dynamic_cast<const TFormWindow*>(widget->window()) : nullptr;
-    return window ? &window->Form() : nullptr;
-}
-
 void SetControlTabOrder(QWidget* control, int order)
 {
     control->setProperty(TabOrderProperty, order);
-    if (TForm* form = FormOf(control))
-        form->ArrangeTabOrder();
+    // the order is arranged when the window is shown, and at once where it shows already
+    if (control->window()->isVisible())
+        ArrangeTabOrder(control->window());
 }
 
 // ---------------------------------------------------------------------------
@@ -165,36 +170,22 @@ void SetControlTabOrder(QWidget* control, int order)
 
 void TFormWindow::keyPressEvent(QKeyEvent* event)
 {
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
-        // the focused button takes Enter; from any other control it goes to the default button
-        auto* target = qobject_cast<QPushButton*>(focusWidget());
-        if (!target && m_form.DefaultButton())
-            target = m_form.DefaultButton()->Widget();
-        if (target && target->isEnabled() && target->isVisible())
-            target->click();
-        event->accept();
+    // Escape closes a form shown modally; a window shown beside the others stays
+    if (event->matches(QKeySequence::Cancel) && !isModal()) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    if (event->key() == Qt::Key_Escape && plain) {
-        // a form shown modally has no other way back by keyboard than its buttons
-        if (isModal())
-            close();
-        event->accept();
-        return;
-    }
-    // not QDialog's keys: Enter and Escape are the form's business, as above
-    QWidget::keyPressEvent(event);
+    QDialog::keyPressEvent(event);
 }
 
 void TFormWindow::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
+        ArrangeTabOrder(this);
         m_form.ApplyOuterSize();
         m_form.m_outerSizePending = false;
         if (m_form.m_position == poScreenCenter)
             m_form.CenterOnScreen();
-        m_form.FocusFirstControl();
     }
     QDialog::showEvent(event);
 }
@@ -224,7 +215,12 @@ TForm::TForm()
     ApplyBorder();
 }
 
-TForm::~TForm() = default;
+TForm::~TForm()
+{
+    // gone from the screen, and from what assistive technology may ask, before the
+    // window and its controls are taken apart
+    m_window->hide();
+}
 
 QWidget* TForm::ClientWidget() const
 {
@@ -354,27 +350,55 @@ void TForm::CenterOnScreen()
 
 void TForm::SetCursor(TCursor cursor)
 {
-    if (cursor == m_cursor)
-        return;
     m_cursor = cursor;
-    if (cursor == crHourGlass) {
+    if (cursor == crHourGlass)
         m_window->setCursor(Qt::WaitCursor);
-    } else {
-        // Clicks and keys given while the form was busy were meant for controls that
-        // took no input; delivered now, they would start commands nobody asked for.
-        if (Application)
-            Application->DiscardPendingInput();
+    else
         m_window->unsetCursor();
+}
+
+void TForm::BeginBusy()
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+    // a disabled control would hand the focus on to the next, and that one to the next
+    if (QWidget* focus = m_window->focusWidget())
+        focus->clearFocus();
+    for (QWidget* widget : m_window->findChildren<QWidget*>()) {
+        if (ControlOf(widget) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)
+            && !IsReadAsTable(widget)) {
+            m_window->HeldWhileBusy.emplace_back(widget);
+            widget->setEnabled(false);
+        }
     }
+    SetCursor(crHourGlass);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QAccessible::State busy;
     busy.busy = true;
     QAccessibleStateChangeEvent event(m_window.get(), busy);
     QAccessible::updateAccessibility(&event);
 }
 
-void TForm::SetFont(const TFont& font)
+void TForm::EndBusy()
 {
-    m_window->setFont(QtFont(font));
+    if (!m_busy)
+        return;
+    m_busy = false;
+    for (const QPointer<QWidget>& widget : std::exchange(m_window->HeldWhileBusy, {})) {
+        if (widget)
+            widget->setEnabled(true);
+    }
+    QGuiApplication::restoreOverrideCursor();
+    SetCursor(crDefault);
+    QAccessible::State busy;
+    busy.busy = true;
+    QAccessibleStateChangeEvent event(m_window.get(), busy);
+    QAccessible::updateAccessibility(&event);
+    // Clicks and keys given while the form was busy were meant for controls that took
+    // no input; delivered now, they would start commands nobody asked for.
+    if (Application)
+        Application->DiscardPendingInput();
 }
 
 void TForm::Show()
@@ -394,22 +418,21 @@ void TForm::ShowModal()
         return;
     if (window->isVisible())
         window->hide(); // modality takes effect when a window is shown
-    window->setWindowModality(Qt::ApplicationModal);
-    // keeps the window manager from putting the main form above it
-    if (TForm* owner = Application ? Application->MainForm() : nullptr; owner && owner != this) {
-        window->winId();
-        owner->m_window->winId();
-        window->windowHandle()->setTransientParent(owner->m_window->windowHandle());
-    }
-    // the window that had the user's attention gets it back afterwards, with the
-    // control that had its focus, as the window system need not do it by itself
+    // The window that has the user's attention is the form's parent while it is shown,
+    // which keeps the window manager from putting that one above it, and gets the
+    // attention back afterwards, with the control that had its focus, as the window
+    // system need not do it by itself.
     const QPointer<QWidget> previous = QApplication::activeWindow();
+    if (previous && previous != window) {
+        window->winId();
+        window->windowHandle()->setTransientParent(previous->windowHandle());
+    }
     window->exec();
     if (previous)
         previous->activateWindow();
     // the form, and this object with it, may have gone while it was shown
-    if (window)
-        window->setWindowModality(Qt::NonModal);
+    if (window && window->windowHandle())
+        window->windowHandle()->setTransientParent(nullptr);
 }
 
 void TForm::Close()
@@ -417,64 +440,17 @@ void TForm::Close()
     m_window->close();
 }
 
-void TForm::DefaultButtonChanged(TButton* button, bool isDefault)
+TButton* TForm::DefaultButton() const
 {
-    if (isDefault) {
-        if (m_defaultButton && m_defaultButton != button)
-            m_defaultButton->Widget()->setDefault(false);
-        m_defaultButton = button;
-    } else if (m_defaultButton == button) {
-        m_defaultButton = nullptr;
+    for (const QPushButton* button : m_window->findChildren<QPushButton*>()) {
+        if (button->isDefault())
+            return static_cast<TButton*>(ControlOf(button));
     }
-}
-
-void TForm::ArrangeTabOrder()
-{
-    std::vector<QWidget*> chain;
-    CollectTabOrder(m_window.get(), chain);
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
-}
-
-void TForm::FocusFirstControl()
-{
-    // as on activation: the first control in the tab order that can take the focus
-    if (const QWidget* focus = m_window->focusWidget(); focus && focus->isEnabled())
-        return;
-    for (QWidget* widget = m_window->nextInFocusChain(); widget && widget != m_window.get();
-         widget = widget->nextInFocusChain()) {
-        if (widget->window() == m_window.get() && widget->isEnabled() && widget->isVisibleTo(m_window.get())
-            && (widget->focusPolicy() & Qt::TabFocus)) {
-            widget->setFocus(Qt::ActiveWindowFocusReason);
-            return;
-        }
-    }
+    return nullptr;
 }
 
 // ---------------------------------------------------------------------------
 // TApplication
-
-// g++ names an AddressSanitizer build by a macro, clang++ by a feature
-#if defined(__SANITIZE_ADDRESS__)
-#define VCL_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VCL_LEAK_CHECKED 1
-#endif
-#endif
-
-#if defined(VCL_LEAK_CHECKED)
-// The leak checker's standing exceptions for a program on this layer, losses of the
-// libraries' own, while ours would still be reported. libdbus, through which the toolkit
-// looks for the desktop's accessibility and portal services, loses a read buffer when no
-// message bus answers (as on a bare X server). fontconfig loses a few hundred bytes of
-// the configuration it parses once per process; a program that ends by exit() rather
-// than by returning from main shows them.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
-}
-#endif
 
 TApplication* Application = nullptr;
 

@@ -1,9 +1,9 @@
 // Forms and the application object: top-level windows with their border, position,
-// cursor, default button and modal display, and the program's start and message loop.
+// cursor, busy state, default button and modal display, and the program's start and
+// message loop.
 #pragma once
 
 #include "vcl/Controls.h"
-#include "vcl/Fonts.h"
 
 #include <functional>
 #include <memory>
@@ -13,6 +13,7 @@
 
 class QApplication;
 class QDialog;
+class QWidget;
 
 enum TFormBorderStyle { bsSingle, bsSizeable };
 
@@ -26,9 +27,8 @@ enum TCursor { crDefault, crHourGlass };
 class TFormWindow;
 
 // A top-level window: caption, client or outer size, border style and icons,
-// position, cursor, font, the default button that Enter clicks, modal display and Close.
-// The hourglass cursor is the form's busy state: assistive technology hears that the
-// window is busy, and input given meanwhile is dropped when the cursor comes back.
+// position, cursor, busy state, the default button that Enter clicks, modal display
+// and Close.
 class TForm : public TWinControl {
 public:
     TForm();
@@ -48,7 +48,6 @@ public:
 
     // Single: fixed size. Sizeable: the user may resize it.
     void SetBorderStyle(TFormBorderStyle style);
-    TFormBorderStyle BorderStyle() const { return m_borderStyle; }
     // A set of biSystemMenu (which brings the close box), biMinimize, biMaximize and biHelp.
     void SetBorderIcons(TBorderIcons icons);
     TBorderIcons BorderIcons() const { return m_borderIcons; }
@@ -56,13 +55,22 @@ public:
     // poScreenCenter centres the form on the screen whenever it is shown, and at once
     // when it is showing already.
     void SetPosition(TPosition position);
-    TPosition Position() const { return m_position; }
 
-    // The mouse cursor over the whole form; crHourGlass marks it busy.
+    // The mouse cursor over the whole form.
     void SetCursor(TCursor cursor);
     TCursor Cursor() const { return m_cursor; }
 
-    void SetFont(const TFont& font);
+    // The busy state, while a command keeps the program from taking input. BeginBusy
+    // makes every control of the form that takes input unavailable, without the
+    // keyboard focus passing from one to the next on the way (it is taken away; the
+    // command then gives it to the button it makes the default), puts the hourglass
+    // over the form and the whole program, and tells assistive technology that the
+    // window is busy. EndBusy makes those controls available again, takes the
+    // hourglass away, tells assistive technology, and last drops the clicks and keys
+    // given meanwhile, which were meant for controls that took no input.
+    void BeginBusy();
+    void EndBusy();
+    bool Busy() const { return m_busy; }
 
     void Show();
     bool Visible() const;
@@ -72,23 +80,19 @@ public:
     // Hides the form and ends its modal display; closing the main form ends the program.
     void Close();
 
-    TButton* DefaultButton() const { return m_defaultButton; }
+    // The button that Enter clicks from a control that is no button, if any.
+    TButton* DefaultButton() const;
 
     QWidget* ClientWidget() const override;
     // The Qt window behind the form, for tests.
     QDialog* Widget() const;
 
 private:
-    friend class TButton;
     friend class TFormWindow;
-    friend void SetControlTabOrder(QWidget* control, int order);
 
-    void DefaultButtonChanged(TButton* button, bool isDefault);
-    void ArrangeTabOrder();
     void ApplyBorder();
     void ApplyOuterSize();
     void CenterOnScreen();
-    void FocusFirstControl();
     bool IsMainForm() const;
 
     std::unique_ptr<TFormWindow> m_window;
@@ -98,7 +102,7 @@ private:
     TCursor m_cursor = crDefault;
     bool m_outerSizePending = false; // SetSize asked for an outer size not yet applied
     int m_outerWidth = 0, m_outerHeight = 0;
-    TButton* m_defaultButton = nullptr;
+    bool m_busy = false;
 };
 
 // The program: initialises the toolkit, holds the title, creates the forms (the first
@@ -117,7 +121,6 @@ public:
 
     // The name of the program's task-bar entry (not the caption of any window).
     void SetTitle(std::string_view title);
-    std::string Title() const { return m_title; }
 
     // The program's version, as the desktop and `--version` style queries see it.
     void SetVersion(std::string_view version);

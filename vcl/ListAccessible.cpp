@@ -1,6 +1,6 @@
 // A list box as assistive technology reads it: a table of one column, a line a row,
 // with the focus on the current line, never on the list alone.
-#include "vcl/Accessible.h"
+#include "vcl/internal/Accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,11 +1,10 @@
 // A group box of labels read as a table: reached with Tab, walked cell by cell with the
 // arrow keys, every cell read with the headings of its row and column.
-#include "vcl/Accessible.h"
+#include "vcl/internal/Accessible.h"
 #include "vcl/Controls.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -29,14 +28,6 @@ public:
     TLabelTable(QGroupBox* box, int columns, std::vector<QPointer<QLabel>> cells)
         : QObject(box), m_box(box), m_columns(columns), m_cells(std::move(cells))
     {
-        // The table is where the user goes to read, not where the focus falls when a
-        // command disables the controls before it one by one: focus handed on by a
-        // control that has just been disabled passes it by, and the command's next
-        // default button takes it at the end, as it did before the table took the focus.
-        connect(qApp, &QApplication::focusChanged, this, [this](const QWidget* old, const QWidget* now) {
-            if (now == m_box && old && !old->isEnabled())
-                m_box->clearFocus();
-        });
     }
 
     int Columns() const { return m_columns; }
@@ -301,6 +292,11 @@ void TGroupBox::ReadAsTable(int columns, const std::vector<TLabel*>& cells)
     for (TLabel* cell : cells)
         ForgetFace(cell->Widget());
     box->update();
+}
+
+bool IsReadAsTable(const QWidget* widget)
+{
+    return widget && TableOf(widget);
 }
 
 QAccessibleInterface* TableAccessibleFor(const QString& className, QObject* object)

@@ -285,9 +285,12 @@ TEST_P(InfoDialog, EveryControlHasItsKindPlaceTextAndFontInCreationOrder)
             EXPECT_TRUE(IsDrawnIn(label, TFont{.Bold = expected.style == Style::Bold}));
             EXPECT_EQ(actual.topLeft(), expected.bounds.topLeft());
             EXPECT_EQ(actual.height(), expected.bounds.height()); // as many lines as laid out
-            if (label->wordWrap()) {
+            // a wrapped line keeps its stored width; a single line fitted to its text is as
+            // wide as stored in the faces of its metrics, and no wider in the stand-ins
+            if (label->wordWrap() || MetricFacesInUse())
                 EXPECT_EQ(actual.width(), expected.bounds.width());
-            }
+            else
+                EXPECT_LE(actual.width(), expected.bounds.width());
             break;
         }
         case Kind::Sign: {

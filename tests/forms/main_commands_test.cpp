@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -288,6 +289,25 @@ TEST_F(MainCommands, EnterWalksFromStartThroughTheFiveSortsBackToStart)
     EXPECT_EQ(form.ListBox2->Items.Count(), 0);
     for (const Row& row : Rows)
         EXPECT_EQ(Cells(form, row), Unfilled) << row.algorithm;
+}
+
+TEST_F(MainCommands, ACommandMovesTheKeyboardFocusOnceStraightToTheNextDefaultButton)
+{
+    // each control the focus lands on is an event for a screen reader: a disabled
+    // control must not pass it on to the next on the way
+    std::vector<std::string> focused;
+    const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+            const auto* button = qobject_cast<QPushButton*>(now);
+            if (now)
+                focused.push_back(button ? button->text().toStdString() : now->metaObject()->className());
+        });
+    PressEnter();
+    EXPECT_EQ(focused, std::vector<std::string>{"&LinearSort >"}) << "Start";
+    focused.clear();
+    PressEnter();
+    EXPECT_EQ(focused, std::vector<std::string>{"&RippleSort >"}) << "LinearSort";
+    QObject::disconnect(watch);
 }
 
 TEST_F(MainCommands, EachSortIsBusyWhileItRunsWithItsCaptionAndRowPaintedAtOnce)

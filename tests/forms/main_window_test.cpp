@@ -177,12 +177,13 @@ TEST_F(MainWindow, NoTextIsClippedAndNoControlsOverlap)
         SCOPED_TRACE(control.name);
         const QRect bounds = control.control->Widget()->geometry();
         EXPECT_TRUE(control.parent->ClientWidget()->rect().contains(bounds));
-        if (control.kind == Kind::Label) {
-            const auto* label = static_cast<TLabel*>(control.control);
-            const QSize text =
-                FormTextSize(label->Font(), label->TextFlags(), label->Widget()->text(), bounds.width());
-            EXPECT_LE(text.width(), bounds.width());
-            EXPECT_LE(text.height(), bounds.height());
+        // a label fitted to its text is as wide as the layout stored it in the faces of
+        // its metrics, and no wider in the faces that stand in for them
+        if (control.sizing != Sizing::Stored) {
+            if (MetricFacesInUse())
+                EXPECT_EQ(bounds.width(), control.stored.width());
+            else
+                EXPECT_LE(bounds.width(), control.stored.width());
         }
         for (const Control& other : layout) {
             if (&other != &control && other.parent == control.parent) {

@@ -1,4 +1,4 @@
-// The check behind --verify, the median of repeated runs and the growth exponents, on lists made up for the purpose.
+// The check behind --verify, the median of repeated runs and the growth exponents, on made-up lists and results.
 #include "engine/sample_lists.h"
 #include "tools/sortbench/growth.h"
 #include "tools/sortbench/runs.h"
@@ -100,6 +100,30 @@ TEST(GrowthExponent, IsTheSlopeOfTheLogLogLine)
     // no line through log 0, none through a single size
     EXPECT_FALSE(GrowthExponent(sizes, std::vector<double>{0, 10, 20, 30}));
     EXPECT_FALSE(GrowthExponent(std::vector<double>{500, 500}, std::vector<double>{10, 20}));
+}
+
+TEST(FitGrowth, GivesNoTimeExponentWhereAMedianIsBelowTheUsefulResolution)
+{
+    const TAlgorithm* const bubble = &Named("BubbleSort");
+    const TAlgorithm* const quick = &Named("QuickSort");
+    constexpr double usefulMs = 0.002;
+    // the medians count as the report shows them: 0.0015 as 0.002, 0.0014 as 0.001
+    const std::vector<TGrowthRow> rows = {
+        {100, bubble, 99, 4950, 0.001, 0.0015},
+        {100, quick, 300, 600, 0.001, 0.0014},
+        {400, bubble, 399, 79800, 0.020, 0.024},
+        {400, quick, 2400, 4800, 0.003, 0.004},
+    };
+    const std::vector<TGrowthFit> fits = FitGrowth(rows, usefulMs);
+    ASSERT_EQ(fits.size(), 2u);
+    ASSERT_TRUE(fits[0].Time.has_value());
+    EXPECT_NEAR(*fits[0].Time, 2, 1e-9); // 16 times the time for 4 times the values
+    EXPECT_FALSE(fits[0].TimeTooShort);
+    EXPECT_FALSE(fits[1].Time.has_value());
+    EXPECT_TRUE(fits[1].TimeTooShort);
+    // the counts are no times: their exponents stay
+    EXPECT_NEAR(*fits[1].Exchanges, 1.5, 1e-9);
+    EXPECT_NEAR(*fits[1].Comparisons, 1.5, 1e-9);
 }
 
 TEST(MeasureGrowth, CountsAndFitsOnDescendingLists)

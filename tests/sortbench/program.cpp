@@ -8,16 +8,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
 namespace {
+
+// Far longer than any run the tests make takes to read its input.
+constexpr std::chrono::seconds HoldLimit{30};
 
 // The current environment with the locale variables removed and `settings` added, so
 // that every run starts from the same locale unless a test sets one.
@@ -59,7 +64,7 @@ TOutcome RunProgram(const std::string& program, const TInvocation& invocation, c
     std::vector<char*> argv = Pointers(arguments);
     std::vector<char*> envp = Pointers(environment);
 
-    const bool streaming = invocation.Limit > 0;
+    const bool streaming = invocation.Limit > 0 || invocation.HoldInputOpen;
     int pipeEnds[2] = {-1, -1};
     if (streaming) {
         // a program that stops reading must end our writing with EPIPE, not end us
@@ -77,7 +82,8 @@ TOutcome RunProgram(const std::string& program, const TInvocation& invocation, c
     } else {
         posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
     }
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),
+                                     O_WRONLY | O_CREAT | (invocation.AppendOutput ? O_APPEND : O_TRUNC), 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     // the program gets the default SIGPIPE whatever we ignore
     posix_spawnattr_t attributes;
@@ -95,6 +101,7 @@ TOutcome RunProgram(const std::string& program, const TInvocation& invocation, c
         throw std::runtime_error("cannot start " + program + ": " + std::strerror(spawned));
 
     TOutcome outcome;
+    int status = 0;
     if (streaming) {
         close(pipeEnds[0]);
         const auto feed = [&](const std::string& bytes) {
@@ -114,11 +121,17 @@ TOutcome RunProgram(const std::string& program, const TInvocation& invocation, c
             while (!invocation.Filler.empty() && outcome.BytesFed < invocation.Limit && feed(invocation.Filler)) {
             }
         }
+        if (invocation.HoldInputOpen) {
+            const auto until = std::chrono::steady_clock::now() + HoldLimit;
+            pid_t ended = 0;
+            while ((ended = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            outcome.EndedWithInputOpen = ended == child;
+        }
         close(pipeEnds[1]);
     }
 
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    while (!outcome.EndedWithInputOpen && waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
     if (invocation.Output.empty())

@@ -11,6 +11,7 @@ struct TOutcome {
     std::string Out;
     std::string Err;
     std::size_t BytesFed = 0; // of standard input, when it was a stream
+    bool EndedWithInputOpen = false; // with HoldInputOpen: the program ended before its input did
 };
 
 struct TInvocation {
@@ -25,7 +26,12 @@ struct TInvocation {
     // again and again until the program stops reading or Limit bytes went in.
     std::string Filler;
     std::size_t Limit = 0;
+    // Standard input is a pipe that carries Input and is then held open, as by a
+    // writer that has not finished, until the program ends; so that a program
+    // that waits for the end cannot hang the test, it is closed after HoldLimit.
+    bool HoldInputOpen = false;
     std::filesystem::path Output; // where standard output goes, if not to a file of our own
+    bool AppendOutput = false;    // to the end of Output, as `>>` does
     std::vector<std::pair<std::string, std::string>> Settings; // environment variables set for this run
 };
 

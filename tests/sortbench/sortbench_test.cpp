@@ -199,6 +199,7 @@ TEST_F(Sortbench, TableTakesTheLocalesDecimalSeparatorWhileCsvKeepsThePoint)
             ASSERT_EQ(fields.size(), 6u) << line;
             EXPECT_TRUE(IsDecimal(fields[3].Text, separator, 3)) << line;
             EXPECT_TRUE(IsDecimal(fields[4].Text, separator, 3)) << line;
+            EXPECT_EQ(fields[2].Text, fields[4].Text) << line;
         }
 
         TInvocation csvRun{arguments};
@@ -308,9 +309,9 @@ TEST_F(Sortbench, CsvParsesBackWithOneRowPerProcedureInTheGivenOrder)
         ASSERT_EQ(row.size(), 6u);
         EXPECT_EQ(row[0], order[index]);
         ASSERT_TRUE(IsDigits(row[1]));
-        ASSERT_TRUE(IsDigits(row[2]));
         ASSERT_TRUE(IsDecimal(row[3], '.', 3));
         ASSERT_TRUE(IsDecimal(row[4], '.', 3));
+        EXPECT_EQ(row[2], row[4]); // of several runs, the median's time
         EXPECT_LE(std::stod(row[3]), std::stod(row[4]));
         const double ms = std::stod(row[2]);
         if (ms == 0) {
@@ -362,6 +363,35 @@ TEST_F(Sortbench, AVerifiedRunOfAllFiveReportsJsonThatAgreesWithTheInversions)
     }
 }
 
+TEST_F(Sortbench, RepeatedRunsReportTheMediansTimeAndEfficiencyAndASingleRunTheWindows)
+{
+    for (const char* repeat : {"1", "2", "5"}) {
+        SCOPED_TRACE(std::string("--repeat ") + repeat);
+        const TOutcome run =
+            Run({"--seed", "4", "--repeat", repeat, "--algorithms", FastProcedures, "--format", "json"});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        const nlohmann::json document = nlohmann::json::parse(run.Out);
+        ASSERT_EQ(document.at("results").size(), 2u);
+        for (const nlohmann::json& result : document.at("results")) {
+            SCOPED_TRACE(result.dump());
+            const nlohmann::json& ms = result.at("ms");
+            if (std::string(repeat) == "1") {
+                // the window's whole milliseconds, of the one run
+                EXPECT_TRUE(ms.is_number_integer());
+            } else {
+                EXPECT_EQ(ms, result.at("median_ms"));
+            }
+            const auto exchanges = result.at("exchanges").get<double>();
+            if (ms.get<double>() == 0) {
+                EXPECT_TRUE(result.at("efficiency").is_null());
+            } else {
+                EXPECT_NEAR(result.at("efficiency").get<double>(), exchanges / ms.get<double>(),
+                            1e-9 * exchanges / ms.get<double>());
+            }
+        }
+    }
+}
+
 TEST_F(Sortbench, RunsTooShortForTheClockShowFehlerInEveryForm)
 {
     // a sorted list: LinearSort makes one pass, FuzzySort one walk, QuickSort no exchange; most such runs take 0 ms
@@ -401,6 +431,7 @@ struct TBadInput {
     std::size_t Line;
     std::size_t Value; // 0: no value applies
     const char* Says;
+    bool AtTheEnd = false; // seen only once the input has ended
 };
 
 // `text` with every LF replaced by `lineEnd`.
@@ -422,7 +453,8 @@ void PrintTo(const TBadInput& bad, std::ostream* out)
 class RejectedInput : public Sortbench, public testing::WithParamInterface<TBadInput> {};
 
 // Rejected from a file and from standard input alike: exit 2, nothing on standard
-// output, one line on standard error saying what and where.
+// output, one line on standard error saying what and where. From a pipe whose
+// writer has not finished, as soon as the fault has arrived, unless only the end shows it.
 TEST_P(RejectedInput, ExitsWithTwoAndOneLineSayingWhatAndWhere)
 {
     const TBadInput& bad = GetParam();
@@ -431,25 +463,33 @@ TEST_P(RejectedInput, ExitsWithTwoAndOneLineSayingWhatAndWhere)
                               (bad.Value > 0 ? ", value " + std::to_string(bad.Value) : "") + ": " + bad.Says;
     TInvocation fromFile{{"--input", Path("list"), "--algorithms", "quicksort"}};
     TInvocation fromStandardInput{{"--input", "-", "--algorithms", "quicksort"}, bad.Content};
-    const std::pair<TInvocation, std::string> sources[] = {{fromFile, Path("list")},
-                                                           {fromStandardInput, "standard input"}};
+    TInvocation fromOpenPipe = fromStandardInput;
+    fromOpenPipe.HoldInputOpen = true;
+    std::vector<std::pair<TInvocation, std::string>> sources = {{fromFile, Path("list")},
+                                                                {fromStandardInput, "standard input"}};
+    if (!bad.AtTheEnd)
+        sources.emplace_back(fromOpenPipe, "standard input");
     for (const auto& [invocation, name] : sources) {
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(name + (invocation.HoldInputOpen ? ", a pipe held open" : ""));
         const TOutcome run = Run(invocation);
         EXPECT_EQ(run.ExitCode, 2);
         EXPECT_EQ(run.Out, "");
         EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << run.Err;
         EXPECT_NE(run.Err.find("sortbench: " + name + ": " + where), std::string::npos) << run.Err;
+        if (invocation.HoldInputOpen) {
+            EXPECT_TRUE(run.EndedWithInputOpen) << "waited for the end of the input";
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sortbench, RejectedInput,
     testing::Values(
-        TBadInput{"Empty", "", 1, 1, "the input is empty"},
-        TBadInput{"OnlyWhiteSpace", " \n\t\r\n", 3, 1, "the input holds no values"},
+        TBadInput{"Empty", "", 1, 1, "the input is empty", true},
+        TBadInput{"OnlyWhiteSpace", " \n\t\r\n", 3, 1, "the input holds no values", true},
         TBadInput{"FewerValues", AscendingText().substr(0, AscendingText().size() - 6), 10000, 10000,
-                  "the input ends after 9999 values, 10000 expected"},
+                  "the input ends after 9999 values, 10000 expected", true},
+        TBadInput{"LetterOnTheFirstLine", "x\n", 1, 1, "unexpected character 'x'"},
         TBadInput{"MoreValues", AscendingText() + "1\n", 10001, 10001, "more than 10000 values"},
         TBadInput{"Zero", AscendingWith(5000, "0"), 5000, 5000, "value 0 is outside 1..10000"},
         TBadInput{"AboveTheListSize", AscendingWith(5000, "10001"), 5000, 5000, "value 10001 is outside 1..10000"},
@@ -571,6 +611,9 @@ TEST_F(Sortbench, UsageErrorsExitWithTwoAndAShortUsage)
         {"--algorithms", "quick"},
         {"--algorithms", "quicksort,quick"},
         {"--algorithms", ","},
+        {"--algorithms", "quicksort,"},          // an empty item is a typing error, not a shorter list
+        {"--algorithms", "quicksort,,bubblesort"},
+        {"--algorithms", ""},
         {"--algorithms", "quicksort", "bubblesort"},
         {"--format", "xml"},
         {"--size", "1"},
@@ -581,9 +624,13 @@ TEST_F(Sortbench, UsageErrorsExitWithTwoAndAShortUsage)
         {"--sizes", "1000,65536"},
         {"--sizes", "1000,01000"},               // the same size twice
         {"--sizes", "1000,x"},
+        {"--sizes", "2,,3"},
+        {"--sizes", ",1000,2000"},
+        {"--sizes", "1000,2000,"},
         {"--sizes", "100,200", "--input", "list"},
         {"--sizes", "100,200", "--size", "300"},
         {"--sizes", "100,200", "--write-list", "list"},
+        {"--write-list", "-", "--chart", "-"},  // one standard output for two files
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));
@@ -613,23 +660,100 @@ TEST_F(Sortbench, HelpAndVersion)
 
 TEST_F(Sortbench, OutputThatCannotBeWrittenIsAFailure)
 {
-    const std::vector<std::string> fast = {"--seed", "1", "--algorithms", "quicksort"};
-    const auto with = [&](std::initializer_list<std::string> more) {
-        TInvocation invocation{fast};
+    // a path that cannot be opened ends the run before the list is read, here while its writer still writes
+    const std::string nowhere = Path("no/such/folder/file");
+    for (const char* option : {"--write-list", "--chart"}) {
+        SCOPED_TRACE(option);
+        TInvocation invocation{{"--input", "-", "--algorithms", "quicksort", option, nowhere}, "1\n"};
+        invocation.HoldInputOpen = true;
+        const TOutcome run = Run(invocation);
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_TRUE(run.EndedWithInputOpen) << "checked the path only after reading the list";
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, "sortbench: " + nowhere + ": cannot write (No such file or directory)\n");
+    }
+
+    // a file that opens but takes no text still leaves the report, and the exit code says it
+    const auto with = [](std::initializer_list<std::string> more) {
+        TInvocation invocation{{"--seed", "1", "--algorithms", "quicksort"}};
         invocation.Arguments.insert(invocation.Arguments.end(), more);
         return invocation;
     };
     TInvocation fullDisk = with({});
     fullDisk.Output = "/dev/full";
-    for (const TInvocation& invocation :
-         {with({"--write-list", Path("no/such/folder/list")}), with({"--chart", Path("no/such/folder/chart.svg")}),
-          fullDisk}) {
+    const std::pair<TInvocation, bool> cases[] = {
+        {with({"--write-list", "/dev/full"}), true},
+        {with({"--chart", "/dev/full"}), true},
+        {with({"--sizes", "100,200", "--chart", "/dev/full"}), true},
+        {with({"--chart", "-"}), false}, // to standard output, which is full as well
+        {fullDisk, false},
+    };
+    for (auto [invocation, reportShown] : cases) {
         SCOPED_TRACE(testing::PrintToString(invocation.Arguments));
+        if (invocation.Arguments.back() == "-")
+            invocation.Output = "/dev/full";
         const TOutcome run = Run(invocation);
         EXPECT_EQ(run.ExitCode, 1);
-        EXPECT_EQ(run.Out, "");
         EXPECT_NE(run.Err.find("cannot write"), std::string::npos) << run.Err;
+        EXPECT_NE(run.Err.find("No space left on device"), std::string::npos) << run.Err;
+        if (reportShown) {
+            EXPECT_TRUE(run.Out.starts_with("Startwert: 1\n")) << run.Out;
+            EXPECT_NE(run.Out.find("QuickSort"), std::string::npos) << run.Out;
+        }
     }
+}
+
+TEST_F(Sortbench, OutputFilesAreReplacedOnlyWhenTheRunGetsThatFar)
+{
+    // the list written over the file it was read from is read whole first
+    ASSERT_EQ(Run({"--seed", "6", "--algorithms", "quicksort", "--write-list", Path("list")}).ExitCode, 0);
+    const std::string list = ReadFileText(Path("list"));
+    const TOutcome again = Run({"--input", Path("list"), "--algorithms", "quicksort", "--write-list", Path("list")});
+    EXPECT_EQ(again.ExitCode, 0) << again.Err;
+    EXPECT_EQ(ReadFileText(Path("list")), list);
+
+    // a shorter text leaves nothing of the longer one behind
+    ASSERT_EQ(Run({"--size", "300", "--seed", "6", "--algorithms", "quicksort", "--write-list", Path("list")}).ExitCode,
+              0);
+    EXPECT_EQ(SplitLines(ReadFileText(Path("list"))).size(), 300u);
+
+    // a run that fails keeps a file that was there and leaves none it made
+    const TOutcome failed =
+        Run({"--input", Path("missing"), "--write-list", Path("list"), "--chart", Path("chart.svg")});
+    EXPECT_EQ(failed.ExitCode, 2);
+    EXPECT_EQ(SplitLines(ReadFileText(Path("list"))).size(), 300u);
+    EXPECT_FALSE(fs::exists(Path("chart.svg")));
+}
+
+TEST_F(Sortbench, DashWritesTheListOrTheChartToStandardOutputAndTheReportToStandardError)
+{
+    const std::vector<std::string> fast = {"--seed", "8", "--algorithms", "quicksort"};
+    TInvocation toFile{fast};
+    toFile.Arguments.insert(toFile.Arguments.end(), {"--write-list", Path("list")});
+    ASSERT_EQ(Run(toFile).ExitCode, 0);
+
+    TInvocation listOut{fast};
+    listOut.Arguments.insert(listOut.Arguments.end(), {"--format", "csv", "--write-list", "-"});
+    const TOutcome list = Run(listOut);
+    ASSERT_EQ(list.ExitCode, 0) << list.Err;
+    EXPECT_EQ(list.Out, ReadFileText(Path("list")));
+    EXPECT_TRUE(list.Err.starts_with("algorithm,exchanges,ms,")) << list.Err;
+
+    // standard output stays the caller's: appended to, not emptied
+    WriteFileText(Path("appended"), "before\n");
+    listOut.Output = Path("appended");
+    listOut.AppendOutput = true;
+    ASSERT_EQ(Run(listOut).ExitCode, 0);
+    EXPECT_EQ(ReadFileText(Path("appended")), "before\n" + ReadFileText(Path("list")));
+
+    TInvocation chartOut{fast};
+    chartOut.Arguments.insert(chartOut.Arguments.end(), {"--chart", "-"});
+    const TOutcome chart = Run(chartOut);
+    ASSERT_EQ(chart.ExitCode, 0) << chart.Err;
+    EXPECT_TRUE(chart.Out.starts_with("<?xml ")) << chart.Out.substr(0, 80);
+    EXPECT_TRUE(chart.Out.ends_with("</svg>\n"));
+    EXPECT_TRUE(chart.Err.starts_with("Startwert: 8\nSortieralgorithmus")) << chart.Err;
+    EXPECT_FALSE(fs::exists("-"));
 }
 
 TEST_F(Sortbench, ChartRendersWithGermanLabelsEvenForAnOddFileName)
@@ -766,6 +890,33 @@ TEST_F(Sortbench, SizesTableHasABlockPerSizeAndOneOfExponentsInTheLocalesForm)
     EXPECT_EQ(bubble[2].Text, "2,00");
     // a time exponent over sizes this small is mostly noise, and may even come out negative
     EXPECT_TRUE(IsDecimal(bubble[3].Text.substr(bubble[3].Text.starts_with("-") ? 1 : 0), ',', 2)) << lines[14];
+}
+
+TEST_F(Sortbench, SizesTooSmallForTheClockGiveNoTimeExponentAndSayWhy)
+{
+    // sorting two or three values takes a few dozen nanoseconds, a few steps of any clock
+    const std::vector<std::string> arguments = {"--sizes", "2,3", "--repeat", "9", "--seed", "1", "--algorithms",
+                                                "quicksort"};
+    const TOutcome table = Run(arguments);
+    ASSERT_EQ(table.ExitCode, 0) << table.Err;
+    const std::vector<std::string> lines = SplitLines(table.Out);
+    ASSERT_EQ(lines.size(), 14u) << table.Out;
+    const std::vector<TField> quick = TableFields(lines[12]);
+    ASSERT_EQ(quick.size(), 4u) << lines[12];
+    EXPECT_EQ(quick[0].Text, "QuickSort");
+    EXPECT_EQ(quick[2].Text, "2.71"); // the comparisons are counted, not timed: 1 and 3
+    EXPECT_EQ(quick[3].Text, "–");
+    EXPECT_TRUE(lines[13].starts_with("Zeit –: ein Median liegt unter 0.")) << lines[13];
+    EXPECT_TRUE(lines[13].ends_with(" ms, der nutzbaren Auflösung der Uhr")) << lines[13];
+
+    TInvocation jsonRun{arguments};
+    jsonRun.Arguments.insert(jsonRun.Arguments.end(), {"--format", "json"});
+    const TOutcome json = Run(jsonRun);
+    ASSERT_EQ(json.ExitCode, 0) << json.Err;
+    const nlohmann::json document = nlohmann::json::parse(json.Out);
+    EXPECT_TRUE(document.at("fits").at("QuickSort").at("time").is_null());
+    EXPECT_GT(document.at("useful_clock_resolution_ms").get<double>(), 0);
+    EXPECT_TRUE(document.at("fits").at("QuickSort").at("comparisons").is_number());
 }
 
 TEST_F(Sortbench, SizesChartDrawsComparisonsAndTimeWithTheGuideLines)

@@ -232,12 +232,17 @@ TEST_F(TableFace, IsATabStopWhoseArrowsHomeAndEndMoveFromCellToCell)
     EXPECT_EQ(NameOf(face->focusChild()), "4");
 }
 
-TEST_F(TableFace, TakesNoFocusThatADisabledControlHandsOn)
+TEST_F(TableFace, StaysReadableButGivesUpTheFocusWhileItsFormIsBusy)
 {
-    // as when a command makes the window busy: the focus is not the user's to keep here
-    button->Widget()->setFocus(Qt::TabFocusReason);
-    button->SetEnabled(false);
+    TabIntoTable();
+    form.BeginBusy();
+    // a table that greyed out would hide the figures a command shows while it works
+    EXPECT_TRUE(box->Enabled());
+    EXPECT_TRUE(cells[4]->Enabled());
     EXPECT_NE(QApplication::focusWidget(), box->Widget());
+    EXPECT_FALSE(button->Enabled());
+    form.EndBusy();
+    EXPECT_TRUE(button->Enabled());
 }
 
 TEST_F(TableFace, FramesTheCurrentCellWhileItHasTheFocus)

@@ -1,6 +1,7 @@
 // Checks on forms and input as the window system delivers it, shared by the window tests.
 #pragma once
 
+#include "vcl/internal/Faces.h"
 #include "vcl/vcl.h"
 
 #include <gtest/gtest.h>

@@ -66,6 +66,22 @@ TEST(ShowModal, BlocksTheOtherFormsUntilEnterClosesItAndCanBeRepeated)
     EXPECT_EQ(ownerClicks, 1);
 }
 
+TEST(ShowModal, TheActiveWindowIsTheFormsParentWhileItIsShown)
+{
+    // a dialog opened from a dialog, with no main form: its parent is the one it came from
+    TDialog first;
+    first.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(first.Widget()));
+    TDialog second;
+    const QWindow* parentWhileShown = nullptr;
+    QTimer::singleShot(0, [&] {
+        parentWhileShown = second.Widget()->windowHandle()->transientParent();
+        second.Close();
+    });
+    second.ShowModal();
+    EXPECT_EQ(parentWhileShown, first.Widget()->windowHandle());
+}
+
 TEST(ShowModal, EscapeClosesIt)
 {
     TDialog dialog;

@@ -6,6 +6,13 @@
 
 #include <QByteArray>
 
+// The window tests, test discovery included, read the tests' leak suppressions without
+// being told: the toolkit's libraries lose a little memory of their own.
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" SORTDEMO_LEAK_SUPPRESSIONS;
+}
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);

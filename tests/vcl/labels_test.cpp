@@ -163,8 +163,9 @@ TEST_F(Labels, OpaqueLabelCoversTheOneCreatedBeforeItTransparentOneDoesNot)
             for (int x = 0; x < image.width(); ++x)
                 onlyBackground = onlyBackground && image.pixel(x, y) == background;
         EXPECT_EQ(onlyBackground, !transparent);
-        delete above;
-        delete below;
+        // a control goes with its widget
+        delete above->Widget();
+        delete below->Widget();
     }
 }
 

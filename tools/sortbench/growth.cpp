@@ -32,7 +32,8 @@ TGrowth MeasureGrowth(std::span<const std::size_t> sizes, std::span<const TAlgor
                                    measurement.Result.MinMs, measurement.Result.MedianMs});
         }
     }
-    growth.Fits = FitGrowth(growth.Rows);
+    growth.UsefulResolutionMs = std::ceil(UsefulClockResolutionMs() * 1000.0) / 1000.0;
+    growth.Fits = FitGrowth(growth.Rows, growth.UsefulResolutionMs);
     return growth;
 }
 
@@ -66,7 +67,7 @@ std::optional<double> GrowthExponent(std::span<const double> sizes, std::span<co
     return sxy / sxx;
 }
 
-std::vector<TGrowthFit> FitGrowth(std::span<const TGrowthRow> rows)
+std::vector<TGrowthFit> FitGrowth(std::span<const TGrowthRow> rows, double usefulResolutionMs)
 {
     std::vector<TGrowthFit> fits;
     for (const TGrowthRow& row : rows) {
@@ -76,6 +77,7 @@ std::vector<TGrowthFit> FitGrowth(std::span<const TGrowthRow> rows)
         std::vector<double> exchanges;
         std::vector<double> comparisons;
         std::vector<double> times;
+        bool tooShort = false;
         for (const TGrowthRow& same : rows) {
             if (same.Algorithm != row.Algorithm)
                 continue;
@@ -83,9 +85,11 @@ std::vector<TGrowthFit> FitGrowth(std::span<const TGrowthRow> rows)
             exchanges.push_back(same.Exchanges);
             comparisons.push_back(static_cast<double>(same.Comparisons));
             times.push_back(same.MedianMs);
+            // compared as shown, so that the report's figures tell which fits are missing
+            tooShort = tooShort || std::round(same.MedianMs * 1000.0) < std::round(usefulResolutionMs * 1000.0);
         }
         fits.push_back({row.Algorithm, GrowthExponent(sizes, exchanges), GrowthExponent(sizes, comparisons),
-                        GrowthExponent(sizes, times)});
+                        tooShort ? std::nullopt : GrowthExponent(sizes, times), tooShort});
     }
     return fits;
 }

@@ -25,17 +25,20 @@ struct TGrowthRow {
 };
 
 // Per procedure, the exponent k of value ~ n^k for each measure; nothing where a
-// value is not positive at some size (no line through log 0).
+// value is not positive at some size (no line through log 0), and no time exponent
+// where a median is shorter than the clock measures usefully.
 struct TGrowthFit {
     const TAlgorithm* Algorithm = nullptr;
     std::optional<double> Exchanges;
     std::optional<double> Comparisons;
     std::optional<double> Time; // of the median times
+    bool TimeTooShort = false;  // no time exponent: a median below the useful resolution
 };
 
 struct TGrowth {
     std::vector<TGrowthRow> Rows; // size by size in the given order, the procedures in the given order
     std::vector<TGrowthFit> Fits; // the procedures in the given order
+    double UsefulResolutionMs = 0; // the shortest median a time exponent takes
     std::optional<std::string> Failure;
 };
 
@@ -45,7 +48,8 @@ using TListMaker = std::function<void(sortdemo::TValueSpan)>;
 // For each size (MinListSize to MaxListSize, at least two different ones) makes a
 // list and runs each procedure on it: `repeat` timed runs through MeasureSort, then
 // one run of the counting form. With `verify`, every timed run is checked and the
-// counting form must make the same exchanges; the first failure ends the runs.
+// counting form must make the same exchanges; the first failure ends the runs. The
+// useful resolution is UsefulClockResolutionMs, rounded up to the report's thousandths.
 TGrowth MeasureGrowth(std::span<const std::size_t> sizes, std::span<const TAlgorithm* const> algorithms,
                       unsigned repeat, bool verify, const TListMaker& makeList);
 
@@ -53,8 +57,10 @@ TGrowth MeasureGrowth(std::span<const std::size_t> sizes, std::span<const TAlgor
 // nothing if a value is not positive or the sizes are all the same.
 std::optional<double> GrowthExponent(std::span<const double> sizes, std::span<const double> values);
 
-// Each procedure's exponents over the rows.
-std::vector<TGrowthFit> FitGrowth(std::span<const TGrowthRow> rows);
+// Each procedure's exponents over the rows; a time exponent only where every
+// median, in the thousandths of a millisecond the report shows, is at least
+// `usefulResolutionMs`.
+std::vector<TGrowthFit> FitGrowth(std::span<const TGrowthRow> rows, double usefulResolutionMs);
 
 // A block per size with the window's German texts, then the block "Wachstum"
 // with the exponents; decimals with the given separator.

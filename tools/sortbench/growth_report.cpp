@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,6 +51,9 @@ std::string FormatGrowthTable(const TRunInfo& info, const TGrowth& growth, std::
         rows.push_back({std::string(fit.Algorithm->Name), ExponentText(fit.Exchanges, separator),
                         ExponentText(fit.Comparisons, separator), ExponentText(fit.Time, separator)});
     text += "\nWachstum (Exponent k in Wert ~ n^k, kleinste Quadrate über log n)\n" + AlignedColumns(rows);
+    if (std::ranges::any_of(growth.Fits, &TGrowthFit::TimeTooShort))
+        text += "Zeit –: ein Median liegt unter " + FormatMs(growth.UsefulResolutionMs, separator) +
+                " ms, der nutzbaren Auflösung der Uhr\n";
     return text;
 }
 
@@ -74,6 +78,7 @@ std::string FormatGrowthJson(const TRunInfo& info, const TGrowth& growth)
             sizes.push_back(row.Size);
     }
     document["repeat"] = info.Repeat;
+    document["useful_clock_resolution_ms"] = threeDecimals(growth.UsefulResolutionMs);
     auto& rows = document["results"] = nlohmann::ordered_json::array();
     for (const TGrowthRow& row : growth.Rows) {
         rows.push_back({

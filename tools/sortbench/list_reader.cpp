@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 
+#include <unistd.h>
+
 namespace {
 
 bool IsSpace(unsigned char c)
@@ -164,21 +166,23 @@ std::optional<TListReadError> ReadValueList(std::string_view bytes, std::span<st
     return reader.Error();
 }
 
-std::optional<TListReadError> ReadValueList(std::FILE* stream, std::span<std::uint16_t> list)
+std::optional<TListReadError> ReadValueList(int descriptor, std::span<std::uint16_t> list)
 {
     TListReader reader(list);
     std::array<char, 64 * 1024> chunk;
     for (;;) {
-        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), stream);
-        if (!reader.Feed(std::string_view(chunk.data(), got)))
+        // read() returns what a pipe holds now; waiting for a full chunk would hold back a fault
+        const ssize_t got = read(descriptor, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            reader.Abort(std::string("cannot read (") + std::strerror(errno) + ")");
             return reader.Error();
-        if (got < chunk.size()) {
-            if (std::ferror(stream)) {
-                reader.Abort(std::string("cannot read (") + std::strerror(errno) + ")");
-                return reader.Error();
-            }
-            break;
         }
+        if (got == 0)
+            break;
+        if (!reader.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(got))))
+            return reader.Error();
     }
     reader.Finish();
     return reader.Error();

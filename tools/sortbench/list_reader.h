@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -65,6 +64,8 @@ private:
 // The whole input at once.
 std::optional<TListReadError> ReadValueList(std::string_view bytes, std::span<std::uint16_t> list);
 
-// Reads `stream` to its end or to the first fault. A read error is reported as
-// an error too, with the position reached so far.
-std::optional<TListReadError> ReadValueList(std::FILE* stream, std::span<std::uint16_t> list);
+// Reads the open file `descriptor` to its end or to the first fault, taking each
+// piece as soon as it arrives, so that a fault in piped input is found while the
+// writer still writes. A read error is reported as an error too, with the
+// position reached so far.
+std::optional<TListReadError> ReadValueList(int descriptor, std::span<std::uint16_t> list);

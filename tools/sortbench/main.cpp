@@ -2,18 +2,25 @@
 #include "engine/engine.h"
 #include "tools/sortbench/growth.h"
 #include "tools/sortbench/list_reader.h"
+#include "tools/sortbench/output.h"
 #include "tools/sortbench/report.h"
 #include "tools/sortbench/runs.h"
 
 #include <CLI/CLI.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace sortdemo;
@@ -77,40 +84,63 @@ std::string CheckRepeat(const std::string& text)
                : "not a whole number from 1 to " + std::to_string(MaxRepeat) + ": " + text;
 }
 
-// Writes `text` whole or reports why not.
-bool WriteFile(const std::string& path, const std::string& text)
+// The items between the commas, empty ones included.
+std::vector<std::string> CommaItems(std::string_view text)
 {
-    const auto fail = [&path](int reason) {
-        std::fprintf(stderr, "sortbench: %s: cannot write (%s)\n", PrintableUtf8(path).c_str(), std::strerror(reason));
-        return false;
-    };
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return fail(errno);
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const int cause = errno;
-    if (std::fclose(file) != 0 || !written)
-        return fail(written ? errno : cause);
-    return true;
+    std::vector<std::string> items;
+    std::size_t from = 0;
+    for (std::size_t comma; (comma = text.find(',', from)) != std::string_view::npos; from = comma + 1)
+        items.emplace_back(text.substr(from, comma - from));
+    items.emplace_back(text.substr(from));
+    return items;
 }
 
-bool WriteStandardOutput(const std::string& text)
+// Applies `check` to each item of a comma-separated argument, which it may rewrite. The
+// list is split here rather than by CLI11, which drops empty items: "2,,3" is a typing
+// error, not two sizes.
+CLI::Validator EachItem(std::function<std::string(std::string&)> check, const std::string& description)
 {
-    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    if (!written || std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "sortbench: cannot write standard output (%s)\n", std::strerror(errno));
-        return false;
-    }
-    return true;
+    return CLI::Validator(
+        [check = std::move(check)](std::string& text) {
+            if (text.empty())
+                return std::string("empty list");
+            std::vector<std::string> items = CommaItems(text);
+            std::string joined;
+            for (std::string& item : items) {
+                if (item.empty())
+                    return "empty item in the list: " + text;
+                if (std::string error = check(item); !error.empty())
+                    return error;
+                joined += (joined.empty() ? "" : ",") + item;
+            }
+            text = joined;
+            return std::string();
+        },
+        description);
 }
 
-// The names --algorithms accepts, in any case.
-std::vector<std::string> AlgorithmNames()
+// The names --algorithms accepts, in any case: "{LinearSort,RippleSort,...}".
+std::string AlgorithmNames()
 {
-    std::vector<std::string> names;
+    std::string names;
     for (const TAlgorithm& algorithm : Algorithms)
-        names.emplace_back(algorithm.Name);
-    return names;
+        names += (names.empty() ? "{" : ",") + std::string(algorithm.Name);
+    return names + "}";
+}
+
+// A procedure's name in any case, rewritten as the program writes it.
+std::string CheckAlgorithm(std::string& name)
+{
+    for (const TAlgorithm& algorithm : Algorithms) {
+        const bool same = std::ranges::equal(name, algorithm.Name, [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+        if (same) {
+            name = algorithm.Name;
+            return "";
+        }
+    }
+    return name + " not in " + AlgorithmNames();
 }
 
 // Reads the list into `list`; on failure says why on one line.
@@ -118,14 +148,14 @@ bool ReadInput(const std::string& path, TValueSpan list)
 {
     const bool standardInput = path == "-";
     const std::string name = standardInput ? "standard input" : PrintableUtf8(path);
-    std::FILE* stream = standardInput ? stdin : std::fopen(path.c_str(), "rb");
-    if (stream == nullptr) {
+    const int descriptor = standardInput ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
         std::fprintf(stderr, "sortbench: %s: cannot open (%s)\n", name.c_str(), std::strerror(errno));
         return false;
     }
-    const std::optional<TListReadError> error = ReadValueList(stream, list);
+    const std::optional<TListReadError> error = ReadValueList(descriptor, list);
     if (!standardInput)
-        std::fclose(stream);
+        close(descriptor);
     if (error) {
         std::fprintf(stderr, "sortbench: %s: %s\n", name.c_str(), Describe(*error).c_str());
         return false;
@@ -171,7 +201,8 @@ int main(int argc, char** argv)
             ->excludes(seed);
     CLI::Option* writeList =
         app.add_option("--write-list", options.WriteList,
-                       "Write the list used, one value a line, in the form --input reads")
+                       "Write the list used, one value a line, in the form --input reads ('-': standard output, "
+                       "and the report goes to standard error)")
             ->type_name("FILE");
     CLI::Option* size =
         app.add_option("--size", options.Size,
@@ -183,11 +214,11 @@ int main(int argc, char** argv)
                    "Comma-separated list sizes, at least two different ones, each " + std::to_string(MinListSize) +
                        " to " + std::to_string(MaxListSize) +
                        ": run on a list of each size (all drawn from the one seed) and report per size the exchanges, "
-                       "comparisons and times, and per procedure the exponent k of n^k that fits each best")
+                       "comparisons and times, and per procedure the exponent k of n^k that fits each best (none "
+                       "for the time where a median is shorter than the clock measures usefully)")
         ->type_name("N")
-        ->delimiter(',')
-        ->expected(2, CLI::detail::expected_max_vector_size)
-        ->check(CLI::Validator(CheckSize, ""))
+        ->expected(1, CLI::detail::expected_max_vector_size)
+        ->check(EachItem([](std::string& item) { return CheckSize(item); }, ""))
         ->excludes(size)
         ->excludes(input)
         ->excludes(writeList);
@@ -196,11 +227,11 @@ int main(int argc, char** argv)
                    "the window's order)")
         ->type_name("LIST")
         ->allow_extra_args(false)
-        ->delimiter(',')
-        ->transform(CLI::IsMember(AlgorithmNames(), CLI::ignore_case));
+        ->transform(EachItem(CheckAlgorithm, AlgorithmNames()));
     app.add_option("--repeat", options.Repeat,
                    "Run each procedure N times on fresh copies of the same list (1 to " + std::to_string(MaxRepeat) +
-                       ") and report the minimum and median time as well (default: 1)")
+                       ") and report the minimum and median time as well; with N above 1 the time and the efficiency "
+                       "index are those of the median, in thousandths of a millisecond (default: 1)")
         ->type_name("N")
         ->check(CLI::Validator(CheckRepeat, ""));
     app.add_option("--format", options.Format, "Output form: table (default), csv or json")
@@ -208,33 +239,53 @@ int main(int argc, char** argv)
         ->transform(CLI::IsMember({"table", "csv", "json"}, CLI::ignore_case));
     app.add_option("--chart", options.Chart,
                    "Also write an SVG bar chart of the median times and the exchanges, on logarithmic axes "
-                   "(with --sizes: comparisons and median times over n, with the guide lines n^2 and n lg n)")
+                   "(with --sizes: comparisons and median times over n, with the guide lines n^2 and n lg n); "
+                   "'-': standard output (not with --write-list -), and the report goes to standard error")
         ->type_name("FILE.svg");
     app.add_flag("--verify", options.Verify,
                  "Check after every run that the list is sorted and the exchange count agrees with the list's "
                  "inversions (off by default)");
     app.footer("The table shows the efficiency index with the decimal separator of the locale (LC_ALL, LC_NUMERIC, "
                "LANG); csv and json always use a point.\n"
+               "Output files are opened before the list is read, so that a path that cannot be written stops "
+               "the run before it starts; a file that cannot be written at the end still leaves the report.\n"
                "Exit codes: 0 done, 1 an output file could not be written, 2 usage or input error, "
                "3 verification failed.");
 
     std::vector<std::size_t> sizes; // those of --sizes
     try {
         app.parse(argc, argv);
-        for (const std::string& text : options.Sizes) {
-            const std::size_t values = *ParseDecimal<std::size_t>(text);
-            if (std::ranges::find(sizes, values) != sizes.end())
-                throw CLI::ValidationError("--sizes", "size " + text + " given twice");
-            sizes.push_back(values);
+        for (const std::string& argument : options.Sizes) {
+            for (const std::string& text : CommaItems(argument)) {
+                const std::size_t values = *ParseDecimal<std::size_t>(text);
+                if (std::ranges::find(sizes, values) != sizes.end())
+                    throw CLI::ValidationError("--sizes", "size " + text + " given twice");
+                sizes.push_back(values);
+            }
         }
+        if (sizes.size() == 1)
+            throw CLI::ValidationError("--sizes", "one size gives no growth: give at least two");
+        if (options.WriteList == "-" && options.Chart == "-")
+            throw CLI::ValidationError("--chart", "standard output ('-') is already taken by --write-list");
     } catch (const CLI::CallForHelp&) {
-        return WriteStandardOutput(app.help()) ? Ok : OutputFailed;
+        return WriteReport(stdout, app.help()) ? Ok : OutputFailed;
     } catch (const CLI::CallForVersion& version) {
-        return WriteStandardOutput(std::string(version.what()) + "\n") ? Ok : OutputFailed;
+        return WriteReport(stdout, std::string(version.what()) + "\n") ? Ok : OutputFailed;
     } catch (const CLI::ParseError& error) {
         std::fprintf(stderr, "sortbench: %s\n%s", PrintableUtf8(error.what()).c_str(), Usage);
         return UsageOrInput;
     }
+
+    // opened before the list is read and measured, so that a path that cannot be written costs no run
+    TOutputFile listFile;
+    TOutputFile chartFile;
+    if ((app.count("--write-list") > 0 && !listFile.Open(options.WriteList)) ||
+        (app.count("--chart") > 0 && !chartFile.Open(options.Chart)))
+        return OutputFailed;
+    // a list or chart on standard output leaves standard error to the report
+    std::FILE* report = listFile.IsStandardOutput() || chartFile.IsStandardOutput() ? stderr : stdout;
+    // a file that cannot be written after all still leaves the report
+    bool written = true;
 
     TRunInfo info;
     info.Repeat = *ParseDecimal<unsigned>(options.Repeat);
@@ -256,8 +307,10 @@ int main(int argc, char** argv)
         for (const TAlgorithm& algorithm : Algorithms)
             chosen.push_back(&algorithm);
     } else {
-        for (const std::string& name : options.Algorithms)
-            chosen.push_back(FindAlgorithm(name));
+        for (const std::string& argument : options.Algorithms) {
+            for (const std::string& name : CommaItems(argument))
+                chosen.push_back(FindAlgorithm(name));
+        }
     }
 
     const std::string separator = LocaleDecimalSeparator();
@@ -282,8 +335,8 @@ int main(int argc, char** argv)
         info.Inversions = InversionCount(list);
 
         // written before the runs, so that a list on which a check fails is kept
-        if (app.count("--write-list") > 0 && !WriteFile(options.WriteList, ListText(list)))
-            return OutputFailed;
+        if (app.count("--write-list") > 0)
+            written = listFile.Write(ListText(list));
 
         std::vector<TRunResult> results;
         for (const TAlgorithm* algorithm : chosen) {
@@ -295,17 +348,18 @@ int main(int argc, char** argv)
             }
             results.push_back(measurement.Result);
         }
-        output = options.Format == "csv"    ? FormatCsv(results)
+        output = options.Format == "csv"    ? FormatCsv(info, results)
                  : options.Format == "json" ? FormatJson(info, results)
                                             : FormatTable(info, results, separator);
         if (app.count("--chart") > 0)
             chart = FormatChart(info, results, separator);
     }
 
-    if (app.count("--chart") > 0 && !WriteFile(options.Chart, chart))
-        return OutputFailed;
+    if (app.count("--chart") > 0)
+        written = chartFile.Write(chart) && written;
     // the CSV columns are fixed; a seed nobody chose goes to standard error so the run can still be repeated
     if (options.Format == "csv" && info.Seed && app.count("--seed") == 0)
         std::fprintf(stderr, "sortbench: seed %llu\n", static_cast<unsigned long long>(*info.Seed));
-    return WriteStandardOutput(output) ? Ok : OutputFailed;
+    written = WriteReport(report, output) && written;
+    return written ? Ok : OutputFailed;
 }

@@ -12,15 +12,42 @@ using namespace sortdemo;
 
 namespace {
 
-// The efficiency as the window computes it, as a number, or nothing where the window shows "Fehler".
-std::optional<double> EfficiencyValue(const TRunResult& result)
+// Of several runs the median stands for the procedure, rounded to the thousandths the
+// table shows so that time and efficiency agree in every form; a single run keeps the
+// window's whole milliseconds.
+bool FromMedian(const TRunInfo& info)
 {
-    if (result.ElapsedMs <= 0)
-        return std::nullopt;
-    // from the window's 15-digit text, so that every form shows the same figure
-    const std::string text = EfficiencyText(result.Exchanges, result.ElapsedMs, ".");
+    return info.Repeat > 1;
+}
+
+double MedianThousandths(const TRunResult& result)
+{
+    return std::round(result.MedianMs * 1000.0);
+}
+
+std::string TimeText(const TRunInfo& info, const TRunResult& result, std::string_view separator)
+{
+    return FromMedian(info) ? FormatMs(MedianThousandths(result) / 1000.0, separator)
+                            : std::to_string(result.ElapsedMs);
+}
+
+// The efficiency index in the window's form, "Fehler" where the time is 0.
+std::string EfficiencyIndex(const TRunInfo& info, const TRunResult& result, std::string_view separator)
+{
+    if (!FromMedian(info))
+        return EfficiencyText(result.Exchanges, result.ElapsedMs, separator);
+    const double thousandths = MedianThousandths(result);
+    return thousandths > 0 ? GeneralNumberText(result.Exchanges * 1000.0L / thousandths, separator) : "Fehler";
+}
+
+// The efficiency index as a number, or nothing where the window shows "Fehler".
+std::optional<double> EfficiencyValue(const TRunInfo& info, const TRunResult& result)
+{
+    // from the 15-digit text, so that every form shows the same figure
+    const std::string text = EfficiencyIndex(info, result, ".");
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
+        return std::nullopt;
     return value;
 }
 
@@ -148,10 +175,10 @@ std::string FormatTable(const TRunInfo& info, std::span<const TRunResult> result
     rows.push_back(std::move(header));
     for (const TRunResult& result : results) {
         std::vector<std::string> row = {std::string(result.Algorithm->Name), std::to_string(result.Exchanges),
-                                        std::to_string(result.ElapsedMs)};
+                                        TimeText(info, result, separator)};
         if (info.ShowRepeatTimes)
             row.insert(row.end(), {FormatMs(result.MinMs, separator), FormatMs(result.MedianMs, separator)});
-        row.push_back(EfficiencyText(result.Exchanges, result.ElapsedMs, separator));
+        row.push_back(EfficiencyIndex(info, result, separator));
         rows.push_back(std::move(row));
     }
 
@@ -163,15 +190,15 @@ std::string FormatTable(const TRunInfo& info, std::span<const TRunResult> result
     return text + AlignedColumns(rows);
 }
 
-std::string FormatCsv(std::span<const TRunResult> results)
+std::string FormatCsv(const TRunInfo& info, std::span<const TRunResult> results)
 {
     std::string text = "algorithm,exchanges,ms,min_ms,median_ms,efficiency\n";
     for (const TRunResult& result : results) {
         text += std::string(result.Algorithm->Name) + ',' + std::to_string(result.Exchanges) + ',' +
-                std::to_string(result.ElapsedMs) + ',' + FormatMs(result.MinMs, ".") + ',' +
+                TimeText(info, result, ".") + ',' + FormatMs(result.MinMs, ".") + ',' +
                 FormatMs(result.MedianMs, ".") + ',';
-        if (result.ElapsedMs > 0)
-            text += EfficiencyText(result.Exchanges, result.ElapsedMs, ".");
+        if (const std::string efficiency = EfficiencyIndex(info, result, "."); efficiency != "Fehler")
+            text += efficiency;
         text += '\n';
     }
     return text;
@@ -188,11 +215,12 @@ std::string FormatJson(const TRunInfo& info, std::span<const TRunResult> results
     document["repeat"] = info.Repeat;
     auto& rows = document["results"] = nlohmann::ordered_json::array();
     for (const TRunResult& result : results) {
-        const std::optional<double> efficiency = EfficiencyValue(result);
+        const std::optional<double> efficiency = EfficiencyValue(info, result);
         rows.push_back({
             {"algorithm", result.Algorithm->Name},
             {"exchanges", result.Exchanges},
-            {"ms", result.ElapsedMs},
+            {"ms", FromMedian(info) ? nlohmann::ordered_json(MedianThousandths(result) / 1000.0)
+                                    : nlohmann::ordered_json(result.ElapsedMs)},
             {"min_ms", threeDecimals(result.MinMs)},
             {"median_ms", threeDecimals(result.MedianMs)},
             {"efficiency", efficiency ? nlohmann::ordered_json(*efficiency) : nlohmann::ordered_json(nullptr)},

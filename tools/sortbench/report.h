@@ -31,11 +31,13 @@ std::string FormatMs(double ms, std::string_view separator);
 std::string AlignedColumns(const std::vector<std::vector<std::string>>& rows);
 
 // The statistics table with the window's German texts, a line naming the seed
-// or the input above it, columns aligned by displayed characters.
+// or the input above it, columns aligned by displayed characters. In every form
+// the time and the efficiency index of several runs are the median's, in
+// thousandths of a millisecond; those of a single run the window's, in whole ones.
 std::string FormatTable(const TRunInfo& info, std::span<const TRunResult> results, std::string_view separator);
 
 // algorithm,exchanges,ms,min_ms,median_ms,efficiency with '.' as the decimal point.
-std::string FormatCsv(std::span<const TRunResult> results);
+std::string FormatCsv(const TRunInfo& info, std::span<const TRunResult> results);
 
 std::string FormatJson(const TRunInfo& info, std::span<const TRunResult> results);
 

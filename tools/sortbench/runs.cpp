@@ -54,6 +54,25 @@ double Median(std::span<double> durations)
     return (durations[middle - 1] + durations[middle]) / 2;
 }
 
+double UsefulClockResolutionMs()
+{
+    static const double resolution = [] {
+        constexpr int Trials = 100;
+        constexpr double StepsPerUsefulTime = 100;
+        Clock::duration step = Clock::duration::max();
+        for (int trial = 0; trial < Trials; ++trial) {
+            const Clock::time_point start = Clock::now();
+            Clock::time_point next = Clock::now();
+            while (next == start)
+                next = Clock::now();
+            // the smallest of several: a trial that the system interrupted says nothing about the clock
+            step = std::min(step, next - start);
+        }
+        return StepsPerUsefulTime * std::chrono::duration<double, std::milli>(step).count();
+    }();
+    return resolution;
+}
+
 TMeasurement MeasureSort(const TAlgorithm& algorithm, std::span<const std::uint16_t> list, unsigned repeat,
                          std::optional<std::uint64_t> inversions)
 {

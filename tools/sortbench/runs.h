@@ -73,3 +73,9 @@ std::optional<std::string> CheckRun(const TAlgorithm& algorithm, std::span<const
 
 // The median of the durations (the mean of the middle two for an even count).
 double Median(std::span<double> durations);
+
+// The shortest time the clock of the timed runs measures usefully, in milliseconds:
+// a hundred of its smallest steps (from a reading to the next one that differs), so
+// that the step and the cost of a reading make at most about 1 % of such a time.
+// Measured once, on the first call.
+double UsefulClockResolutionMs();

@@ -19,6 +19,10 @@ void FocusChild(QWidget* container, int child);
 // The face of a list box; null for any other object.
 QAccessibleInterface* ListAccessibleFor(const QString& className, QObject* object);
 
+// Whether `widget` is a group box read as a table. Its keys only move the reader from
+// cell to cell: it is read, not used, and stays as it is while its form is busy.
+bool IsReadAsTable(const QWidget* widget);
+
 // The face of a group box read as a table, or of one of its cells; null for any other
 // object.
 QAccessibleInterface* TableAccessibleFor(const QString& className, QObject* object);

@@ -1,20 +1,32 @@
 #!/usr/bin/python3
 """sortdemo as a screen reader meets it on a real X server: the Enter walk from Start
-through the five sorts, then a read-out of the window over the accessibility bus.
+through the five sorts, then a read-out of the window over the accessibility bus, then
+the keyboard into a list and through the statistics table, following the focus.
 
 Run inside an X server and a D-Bus session with the accessibility bus started (see
 screen_reader_test.sh). Usage: screen_reader_test.py SORTDEMO
 """
 import os
+import re
 import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TITLE = "Test der Effizienz von Sortieralgorithmen"
 ALGORITHMS = ["LinearSort", "RippleSort", "BubbleSort", "QuickSort", "FuzzySort"]
 COLUMNS = ["Vertauschungen", "Benötigte Zeit (ms)", "Effizienz-Index"]
+LIST_SIZE = 10000
+
+# Every object that took the focus, in order.
+focused = []
+
+
+def note_focus(event):
+    if event.detail1:
+        focused.append(event.source)
 
 
 def fail(message):
@@ -32,8 +44,23 @@ def wait_for(what, check, seconds=300):
             found = None
         if found:
             return found
-        time.sleep(0.1)
+        settle(0.1)
     fail("timed out waiting for " + what)
+
+
+def settle(seconds):
+    """Takes in the events that arrive within `seconds`."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def is_list_box(accessible):
+    """A list box reads as a table of one column, a line a row."""
+    return accessible.getRoleName() == "table" and accessible.queryTable().nColumns == 1
 
 
 def descendants(accessible):
@@ -43,7 +70,7 @@ def descendants(accessible):
         if child is None:
             continue
         yield child
-        if child.getRoleName() != "list":
+        if not is_list_box(child):
             yield from descendants(child)
 
 
@@ -70,12 +97,52 @@ def read_out(window):
 def cells(items):
     """The statistics table's cells, by their description."""
     return {description: name for role, name, description in items
-            if role == "label" and any(description.startswith(column + ", ") for column in COLUMNS)}
+            if role == "table cell" and any(description.startswith(column + ", ") for column in COLUMNS)}
+
+
+def press_and_follow(x11_window, keys, what):
+    """Presses `keys` and returns the object that has the focus once the events are in."""
+    del focused[:]
+    subprocess.run(["xdotool", "key", "--window", x11_window] + keys, check=True)
+    wait_for(what, lambda: focused)
+    settle(0.5)
+    return focused[-1]
+
+
+def check_keyboard_reading(x11_window, figures):
+    """Into the unsorted list, to its end, into the statistics table and to a figure: each
+    time the focus must be on the line or cell the user is on, read as it should be."""
+    line = press_and_follow(x11_window, ["alt+u"], "the focus in the unsorted list")
+    if line.getRoleName() != "table cell" or line.parent.name != "Unsortierte Liste:":
+        fail("Alt+U put the focus on %s %r, not on a line of the unsorted list" % (line.getRoleName(), line.name))
+    if line.parent.queryTable().nRows != LIST_SIZE:
+        fail("the unsorted list reads as %d rows" % line.parent.queryTable().nRows)
+    if line.getIndexInParent() != 0 or not re.fullmatch("[0-9]+", line.name):
+        fail("Alt+U read line %d as %r, not the first line's number alone" % (line.getIndexInParent(), line.name))
+    last = press_and_follow(x11_window, ["End"], "the focus on the last line")
+    if last.getIndexInParent() != LIST_SIZE - 1 or not re.fullmatch("[0-9]+", last.name):
+        fail("End read line %d as %r" % (last.getIndexInParent(), last.name))
+
+    # the statistics table comes before the unsorted list in the tab order, as the last stop
+    corner = press_and_follow(x11_window, ["shift+Tab"], "the focus in the statistics table")
+    table = corner.parent
+    if corner.getRoleName() != "table cell" or corner.name != "Sortieralgorithmus" \
+            or (table.queryTable().nRows, table.queryTable().nColumns) != (6, 4):
+        fail("Shift+Tab put the focus on %s %r, not into the statistics table" % (corner.getRoleName(), corner.name))
+    figure = press_and_follow(x11_window, ["Down", "Right"], "the focus on LinearSort's exchanges")
+    expected = figures[COLUMNS[0] + ", LinearSort"]
+    headings = (table.queryTable().getColumnHeader(1).name, table.queryTable().getRowHeader(1).name)
+    if figure.name != expected or headings != (COLUMNS[0], "LinearSort"):
+        fail("row 1, column 1 reads %r under %r instead of %r under %r" %
+             (figure.name, headings, expected, (COLUMNS[0], "LinearSort")))
+    print("ok: the keyboard reaches line 1 (%s) and line %d (%s) of the unsorted list and, in the table, %s %s %s" %
+          (line.name, LIST_SIZE, last.name, headings[0], headings[1], figure.name))
 
 
 def main():
     program = sys.argv[1]
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    pyatspi.Registry.registerEventListener(note_focus, "object:state-changed:focused")
     process = subprocess.Popen([program], env=environment)
     try:
         def started_window():
@@ -94,8 +161,7 @@ def main():
             subprocess.run(["xdotool", "key", "--window", x11_window, "Return"], check=True)
             if expected is None:
                 wait_for("Start's list", lambda: not is_busy(window) and any(
-                    role == "list" and item_count > 0 for role, item_count in
-                    ((item.getRoleName(), item.childCount) for item in descendants(window))))
+                    is_list_box(item) and item.childCount > 0 for item in descendants(window)))
             else:
                 wait_for(expected + "'s row", lambda: not is_busy(window) and cells(read_out(window)).get(
                     COLUMNS[0] + ", " + expected, "-") not in ("-", "Wird sortiert"))
@@ -108,7 +174,7 @@ def main():
         if window.getRoleName() != "frame":
             fail("the main window is a %s, not a frame" % window.getRoleName())
         names = {(role, name) for role, name, _ in items}
-        for role, name in [("list", "Unsortierte Liste:"), ("list", "Sortierte Liste (FuzzySort verwendet):")] + \
+        for role, name in [("table", "Unsortierte Liste:"), ("table", "Sortierte Liste (FuzzySort verwendet):")] + \
                 [("push button", "Erklärung zu " + algorithm) for algorithm in ALGORITHMS]:
             if (role, name) not in names:
                 fail("no %s named %r" % (role, name))
@@ -119,6 +185,7 @@ def main():
             if figure in ("-", "Wird sortiert", ""):
                 fail("%s reads %r" % (description, figure))
         print("ok: a screen reader finds the window, both lists, the five help buttons and 15 figures")
+        check_keyboard_reading(x11_window, table)
     finally:
         process.terminate()
         process.wait(timeout=30)

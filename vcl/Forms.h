@@ -61,7 +61,8 @@ public:
     TCursor Cursor() const { return m_cursor; }
 
     // The busy state, while a command keeps the program from taking input. BeginBusy
-    // makes every control of the form that takes input unavailable, without the
+    // makes every control of the form that takes input unavailable (a group box read
+    // as a table stays as it is: its keys only move the reader), without the
     // keyboard focus passing from one to the next on the way (it is taken away; the
     // command then gives it to the button it makes the default), puts the hourglass
     // over the form and the whole program, and tells assistive technology that the

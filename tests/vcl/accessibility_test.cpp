@@ -217,7 +217,7 @@ TEST_F(TableFace, IsATabStopWhoseArrowsHomeAndEndMoveFromCellToCell)
         {Qt::Key_Right, Qt::NoModifier, "4"},
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(QTest::toString(QKeySequence(step.key | step.modifiers)));
+        SCOPED_TRACE(QKeySequence(step.key | step.modifiers).toString().toStdString());
         QTest::keyClick(box->Widget(), step.key, step.modifiers);
         QAccessibleInterface* focused = face->focusChild();
         EXPECT_EQ(NameOf(focused), step.cell);

@@ -261,6 +261,8 @@ void TMainForm::StartBtnClick()
     ListBox2->SetEnabled(false);
     List2Label->SetEnabled(false);
     LinBtn->SetDefault(true);
+    // last, once the focus has moved on: the next button's name does not cut it off
+    Announce("Unsortierte Liste mit " + std::to_string(ListSize) + " Zahlen erstellt.");
 }
 
 void TMainForm::SortBtnClick(const TSortRow& row)
@@ -288,6 +290,9 @@ void TMainForm::SortBtnClick(const TSortRow& row)
     List2Label->Update();
     EnableControls();
     (this->*row.NextDefault)->SetDefault(true);
+    // the row just filled, in words; last, once the focus has moved on
+    Announce(std::string(row.Name) + ": " + exchanges->Caption() + " Vertauschungen, " + time->Caption()
+             + " ms, Effizienz-Index " + efficiency->Caption() + ".");
 }
 
 void TMainForm::LinBtnClick()

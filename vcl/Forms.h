@@ -74,6 +74,10 @@ public:
 
     TButton* DefaultButton() const { return m_defaultButton; }
 
+    // Tells assistive technology what a command did, in one sentence that a screen
+    // reader speaks without the user moving; the window shows nothing of it.
+    void Announce(std::string_view sentence);
+
     QWidget* ClientWidget() const override;
     // The Qt window behind the form, for tests.
     QDialog* Widget() const;

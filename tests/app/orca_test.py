@@ -160,7 +160,9 @@ def main():
             give_up("Orca did not start speaking and listening within 60 s")
 
         launched = time.time()
-        started.append(subprocess.Popen([program], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")))
+        with open(os.path.join(work, "sortdemo.log"), "w") as output:
+            started.append(subprocess.Popen([program], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
+                                            stdout=output, stderr=subprocess.STDOUT))
         window = wait_for("the window", find_window, 60)
         if not window:
             give_up("the window did not appear on the accessibility bus")

@@ -183,7 +183,8 @@ def main():
             spoken = wait_for(command + "'s result", lambda: orca.first(result, pressed), RESULT_WITHIN + 10)
             time.sleep(0.5)
             print_said(orca, pressed, time.time())
-            print("    (the command ended at +%.2fs)" % (ended - pressed))
+            print("    (the command ended at +%.2fs%s)" % (ended - pressed, ", its result was spoken %.2f s later"
+                                                       % (spoken[0] - ended) if spoken else ""))
             if not spoken:
                 fail("%s: no result spoken (expected /%s/)" % (command, result))
                 continue

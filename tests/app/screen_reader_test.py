@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """sortdemo as a screen reader meets it on a real X server: the Enter walk from Start
-through the five sorts, then a read-out of the window over the accessibility bus.
+through the five sorts, each ending with an announcement of what it did, then a read-out
+of the window over the accessibility bus.
 
 Run inside an X server and a D-Bus session with the accessibility bus started (see
 screen_reader_test.sh). Usage: screen_reader_test.py SORTDEMO
@@ -11,6 +12,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TITLE = "Test der Effizienz von Sortieralgorithmen"
 ALGORITHMS = ["LinearSort", "RippleSort", "BubbleSort", "QuickSort", "FuzzySort"]
@@ -20,6 +22,34 @@ COLUMNS = ["Vertauschungen", "Benötigte Zeit (ms)", "Effizienz-Index"]
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
     sys.exit(1)
+
+
+# What the program tells a screen reader without being asked, in order: ("said",
+# sentence) for an announcement, ("focus", name) for a focus move.
+heard = []
+
+
+def hear(event):
+    try:
+        if event.type == "object:announcement" and isinstance(event.any_data, str):
+            heard.append(("said", event.any_data))  # Qt 6.8 and later
+        elif event.type.startswith("object:state-changed:showing") and event.detail1 \
+                and event.source.getRoleName() == "notification":
+            heard.append(("said", event.source.name))  # a notification that appears: before Qt 6.8
+        elif event.type.startswith("object:state-changed:focused") and event.detail1:
+            heard.append(("focus", event.source.name))
+    except Exception:  # a source gone meanwhile
+        pass
+
+
+def listen(seconds):
+    """Takes in the events that arrive within `seconds`."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
 
 
 def wait_for(what, check, seconds=300):
@@ -32,8 +62,21 @@ def wait_for(what, check, seconds=300):
             found = None
         if found:
             return found
-        time.sleep(0.1)
+        listen(0.1)
     fail("timed out waiting for " + what)
+
+
+def expect_said(sentence, next_button):
+    """`sentence` announced once, and after the focus moved to `next_button`."""
+    wait_for(repr(sentence), lambda: any(kind == "said" for kind, _ in heard), 30)
+    listen(0.5)  # and nothing more
+    said = [text for kind, text in heard if kind == "said"]
+    if said != [sentence]:
+        fail("announced %r instead of %r" % (said, sentence))
+    focus = [text for kind, text in heard[:[kind for kind, _ in heard].index("said")] if kind == "focus"]
+    if not focus or focus[-1] != next_button:
+        fail("%r announced with the focus on %r, not on %r" % (sentence, focus[-1:], next_button))
+    print("announced after the focus move to %r: %r" % (next_button, sentence))
 
 
 def descendants(accessible):
@@ -76,6 +119,9 @@ def cells(items):
 def main():
     program = sys.argv[1]
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    # before the program starts, which asks once which events anybody listens for
+    pyatspi.Registry.registerEventListener(hear, "object:announcement", "object:state-changed:showing",
+                                           "object:state-changed:focused")
     process = subprocess.Popen([program], env=environment)
     try:
         def started_window():
@@ -91,14 +137,21 @@ def main():
 
         # Start, then the five sorts: one Enter each, each when the one before is done
         for step, expected in enumerate([None] + ALGORITHMS):
+            listen(0.5)
+            heard.clear()
             subprocess.run(["xdotool", "key", "--window", x11_window, "Return"], check=True)
             if expected is None:
                 wait_for("Start's list", lambda: not is_busy(window) and any(
                     role == "list" and item_count > 0 for role, item_count in
                     ((item.getRoleName(), item.childCount) for item in descendants(window))))
+                expect_said("Unsortierte Liste mit 10000 Zahlen erstellt.", ALGORITHMS[0] + " >")
             else:
                 wait_for(expected + "'s row", lambda: not is_busy(window) and cells(read_out(window)).get(
                     COLUMNS[0] + ", " + expected, "-") not in ("-", "Wird sortiert"))
+                # the row's own figures, as the table shows them
+                row = [cells(read_out(window))[column + ", " + expected] for column in COLUMNS]
+                expect_said("%s: %s Vertauschungen, %s ms, Effizienz-Index %s." % (expected, *row),
+                            ALGORITHMS[step] + " >" if step < len(ALGORITHMS) else "Start")
 
         items = read_out(window)
         print("read out after the Enter walk:")

@@ -1,7 +1,10 @@
 // Runs a built program with given arguments, environment and standard input, and collects what it did.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +29,8 @@ struct TInvocation {
     std::string Filler;
     std::size_t Limit = 0;
     std::filesystem::path Output; // where standard output goes, if not to a file of our own
+    std::filesystem::path Error;  // where standard error goes (a terminal, say), if not to a file of our own
+    std::function<void(pid_t)> WhileRunning; // called once the program runs, before it is waited for
     std::vector<std::pair<std::string, std::string>> Settings; // environment variables set for this run
 };
 

@@ -80,23 +80,28 @@ TEST(ProgressLine, NamesTheRunTheShareDoneAndTheTimes)
     state.Elapsed = 31.7;
     state.Done = 0.47;
     state.Left = 35.4;
-    EXPECT_EQ(ProgressLine(state, 3, 120), "████░░░░░░  47 % · n = 65535 · BubbleSort · Lauf 2/3 · seit 0:31, noch ca. 0:35");
+    EXPECT_EQ(ProgressLine(state, 3, 120),
+              "████░░░░░░  47 % · seit 0:31, noch ca. 0:35 · n = 65535 · BubbleSort · Lauf 2/3");
     // one run each: no run number
-    EXPECT_EQ(ProgressLine(state, 1, 120), "████░░░░░░  47 % · n = 65535 · BubbleSort · seit 0:31, noch ca. 0:35");
-    // cut short of the last column, by characters, not bytes
-    EXPECT_EQ(ProgressLine(state, 3, 21), "████░░░░░░  47 % · n");
+    EXPECT_EQ(ProgressLine(state, 1, 120), "████░░░░░░  47 % · seit 0:31, noch ca. 0:35 · n = 65535 · BubbleSort");
+    // short of the last column, whole parts from the end given up first, then characters (not bytes)
+    EXPECT_EQ(ProgressLine(state, 3, 70), "████░░░░░░  47 % · seit 0:31, noch ca. 0:35 · n = 65535 · BubbleSort");
+    EXPECT_EQ(ProgressLine(state, 3, 44), "████░░░░░░  47 % · seit 0:31, noch ca. 0:35");
+    EXPECT_EQ(ProgressLine(state, 3, 43), "████░░░░░░  47 %");
+    EXPECT_EQ(ProgressLine(state, 3, 12), "████░░░░░░ ");
 
     state.Running->Counting = true;
     state.Elapsed = 3725;
     state.Done = 1; // a last run that takes longer than expected
     state.Left = 0;
-    EXPECT_EQ(ProgressLine(state, 3, 120), "█████████░  99 % · n = 65535 · BubbleSort · Zähllauf · seit 1:02:05, noch ca. 0:00");
+    EXPECT_EQ(ProgressLine(state, 3, 120),
+              "█████████░  99 % · seit 1:02:05, noch ca. 0:00 · n = 65535 · BubbleSort · Zähllauf");
 
     // before a run has ended there is no estimate
     state.Done = 0;
     state.Left.reset();
     state.Elapsed = 0.6;
-    EXPECT_EQ(ProgressLine(state, 3, 120), "░░░░░░░░░░   0 % · n = 65535 · BubbleSort · Zähllauf · seit 0:00");
+    EXPECT_EQ(ProgressLine(state, 3, 120), "░░░░░░░░░░   0 % · seit 0:00 · n = 65535 · BubbleSort · Zähllauf");
 }
 
 TEST(Progress, DrawsOnATerminalAndLeavesBlanksOverTheLineWithTheCursorAtItsStart)
@@ -111,8 +116,7 @@ TEST(Progress, DrawsOnATerminalAndLeavesBlanksOverTheLineWithTheCursorAtItsStart
         TProgress progress(true, {1000}, 1, 1, false);
         progress.Observer()({Named("QuickSort"), 1000, 0, false});
         // the first run goes on: the line comes after half a second
-        const bool drawn = terminal.ReadUntil([](const std::string& text) { return text.find("seit") != std::string::npos; },
-                                              30s);
+        const bool drawn = terminal.ReadUntil("seit", 30s);
         progress.Finish();
         terminal.ReadRest(100ms);
         EXPECT_TRUE(drawn) << terminal.Text();
@@ -121,7 +125,8 @@ TEST(Progress, DrawsOnATerminalAndLeavesBlanksOverTheLineWithTheCursorAtItsStart
     close(savedError);
 
     const std::string& text = terminal.Text();
-    ASSERT_TRUE(text.starts_with("\r░░░░░░░░░░   0 % · n = 1000 · QuickSort · seit 0:0")) << text;
+    ASSERT_TRUE(text.starts_with("\r░░░░░░░░░░   0 % · seit 0:0")) << text;
+    EXPECT_NE(text.find(" · n = 1000 · QuickSort"), std::string::npos) << text;
     EXPECT_TRUE(EndsBlankingTheLastLine(text)) << text;
 }
 

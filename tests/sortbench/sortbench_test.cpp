@@ -684,9 +684,7 @@ TEST_F(Sortbench, ShowsItsProgressOnlyOnATerminalWithoutQuietAndLeavesTheLineBla
         bool shown = false;
         invocation.WhileRunning = [&](pid_t child) {
             const auto start = std::chrono::steady_clock::now();
-            shown = terminal.ReadUntil(
-                [](const std::string& text) { return text.find("n = 65535 · LinearSort · Lauf 1/10000") != std::string::npos; },
-                60s);
+            shown = terminal.ReadUntil(" · n = 65535 · LinearSort · Lauf 1/10000", 60s);
             shownAfter = std::chrono::steady_clock::now() - start;
             kill(child, SIGINT);
             terminal.ReadRest(10s); // until the program has ended

@@ -73,14 +73,13 @@ bool TPseudoTerminal::ReadSome(std::chrono::milliseconds timeout)
     return true;
 }
 
-bool TPseudoTerminal::ReadUntil(const std::function<bool(const std::string&)>& enough,
-                                std::chrono::milliseconds timeout)
+bool TPseudoTerminal::ReadUntil(std::string_view wanted, std::chrono::milliseconds timeout)
 {
     const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!enough(text_)) {
+    while (text_.find(wanted) == std::string::npos) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
         if (left.count() <= 0 || !ReadSome(left))
-            return enough(text_);
+            return text_.find(wanted) != std::string::npos;
     }
     return true;
 }

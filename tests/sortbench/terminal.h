@@ -2,8 +2,8 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <string>
+#include <string_view>
 
 class TPseudoTerminal {
 public:
@@ -19,8 +19,8 @@ public:
     // The far end, opened here for the test's own process.
     int OpenFarEnd() const;
 
-    // Reads until `enough` holds for all that arrived so far, or `timeout` passes; whether it held.
-    bool ReadUntil(const std::function<bool(const std::string&)>& enough, std::chrono::milliseconds timeout);
+    // Reads until `wanted` has arrived or `timeout` passes; whether it arrived.
+    bool ReadUntil(std::string_view wanted, std::chrono::milliseconds timeout);
 
     // Reads what has arrived by now, until every far end is closed or `timeout` passes in silence.
     void ReadRest(std::chrono::milliseconds timeout);

@@ -208,24 +208,30 @@ std::string ProgressLine(const TProgressEstimate::TState& state, unsigned repeat
     // 100 % only once the runs are over, and then the line is gone
     const double done = std::clamp(state.Done, 0.0, 0.99);
     const auto filled = static_cast<std::size_t>(done * BarCells);
-    std::string line;
+    std::string bar;
     for (std::size_t cell = 0; cell < BarCells; ++cell)
-        line += cell < filled ? "█" : "░";
+        bar += cell < filled ? "█" : "░";
     char percent[8];
     std::snprintf(percent, sizeof percent, " %3d %%", static_cast<int>(done * 100));
-    line += percent;
-    if (const std::optional<TRunStart>& run = state.Running) {
-        line += " · n = " + std::to_string(run->Size) + " · " + std::string(run->Algorithm->Name);
-        if (run->Counting)
-            line += " · Zähllauf";
-        else if (repeat > 1)
-            line += " · Lauf " + std::to_string(run->Run + 1) + "/" + std::to_string(repeat);
-    }
-    line += " · seit " + ClockText(static_cast<long>(state.Elapsed));
+
+    // the parts in the order they are given up where the terminal is too narrow, last first
+    std::vector<std::string> parts = {bar + percent, "seit " + ClockText(static_cast<long>(state.Elapsed))};
     if (state.Left)
-        line += ", noch ca. " + ClockText(std::lround(*state.Left));
+        parts.back() += ", noch ca. " + ClockText(std::lround(*state.Left));
+    if (const std::optional<TRunStart>& run = state.Running) {
+        parts.push_back("n = " + std::to_string(run->Size));
+        parts.emplace_back(run->Algorithm->Name);
+        if (run->Counting)
+            parts.emplace_back("Zähllauf");
+        else if (repeat > 1)
+            parts.push_back("Lauf " + std::to_string(run->Run + 1) + "/" + std::to_string(repeat));
+    }
     // short of the last column, where a terminal may wrap
-    return FirstColumns(line, columns > 1 ? columns - 1 : 0);
+    const std::size_t room = columns > 1 ? columns - 1 : 0;
+    std::string line = parts.front();
+    for (std::size_t k = 1; k < parts.size() && Columns(line) + 3 + Columns(parts[k]) <= room; ++k)
+        line += " · " + parts[k];
+    return FirstColumns(line, room);
 }
 
 TProgress::TProgress(bool shown, std::vector<std::size_t> sizes, std::size_t algorithms, unsigned repeat,

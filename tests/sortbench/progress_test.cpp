@@ -19,7 +19,7 @@ const TAlgorithm* Named(std::string_view name)
     return algorithm;
 }
 
-TEST(ProgressEstimate, TakesEachFormsCostPerNSquaredFromItsLatestRun)
+TEST(ProgressEstimate, TakesEachFormsCostPerNSquaredFromItsLatestRunAndTheSlowdownOnANewSize)
 {
     // Two sizes, two procedures, two timed runs and a counting run each. Per 10⁶ = 1000²:
     // LinearSort 1 s a timed run, 2 s its counting run; BubbleSort 0,5 s and 1 s. So the
@@ -53,6 +53,11 @@ TEST(ProgressEstimate, TakesEachFormsCostPerNSquaredFromItsLatestRun)
     EXPECT_DOUBLE_EQ(estimate.At(11).Done, 11.0 / 31);
     EXPECT_EQ(estimate.At(11).Running->Algorithm, linear);
     EXPECT_EQ(estimate.At(11).Running->Size, 2000u);
+
+    // it took 8 s, twice the cost per n²: the forms that have not run on 2000 values yet are
+    // taken to slow down alike, 8 s for this run, 16 s counting, 16 s BubbleSort
+    estimate.Begin({linear, 2000, 1, false}, 14);
+    EXPECT_DOUBLE_EQ(*estimate.At(14).Left, 8 + 16 + 16);
 }
 
 TEST(ProgressDecision, ShowsTheLineFromHalfASecondUnlessTheRunEndsWithinAboutASecond)

@@ -123,40 +123,71 @@ bool ProgressWanted(bool quiet)
 TProgressEstimate::TProgressEstimate(std::vector<std::size_t> sizes, std::size_t algorithms, unsigned repeat,
                                      bool counting)
     : sizes_(std::move(sizes)), squaresFrom_(sizes_.size() + 1, 0.0), algorithms_(algorithms), repeat_(repeat),
-      counting_(counting), unitCosts_(2 * algorithms)
+      counting_(counting), forms_(2 * algorithms)
 {
     for (std::size_t k = sizes_.size(); k-- > 0;)
         squaresFrom_[k] = squaresFrom_[k + 1] + static_cast<double>(sizes_[k]) * static_cast<double>(sizes_[k]);
 }
 
+TProgressEstimate::TPosition TProgressEstimate::Position(std::uint64_t index) const
+{
+    const std::uint64_t runs = repeat_ + (counting_ ? 1 : 0);
+    const std::uint64_t block = index / runs; // one procedure on one size
+    const std::uint64_t run = index % runs;
+    return {std::min<std::size_t>(block / algorithms_, sizes_.size() - 1), block % algorithms_, run, run >= repeat_};
+}
+
 void TProgressEstimate::Begin(const TRunStart& run, double now)
 {
     if (begun_ > 0) {
-        const double n = static_cast<double>(running_.Size);
-        const std::uint64_t runs = repeat_ + (counting_ ? 1 : 0);
-        const std::size_t algorithm = (begun_ - 1) / runs % algorithms_;
-        unitCosts_[2 * algorithm + (running_.Counting ? 1 : 0)] = (now - runningSince_) / (n * n);
+        const TPosition ended = Position(begun_ - 1);
+        const double n = static_cast<double>(sizes_[ended.Size]);
+        TForm& form = forms_[2 * ended.Algorithm + (ended.Counting ? 1 : 0)];
+        if (form.Cost && form.Size != ended.Size)
+            form.CostBefore = form.Cost;
+        form.Cost = (now - runningSince_) / (n * n);
+        form.Size = ended.Size;
     }
     ++begun_;
     running_ = run;
     runningSince_ = now;
 }
 
-std::optional<double> TProgressEstimate::UnitCost(std::size_t algorithm, bool counting) const
+std::vector<std::optional<double>> TProgressEstimate::CostsOn(std::size_t size) const
 {
-    if (const auto& own = unitCosts_[2 * algorithm + (counting ? 1 : 0)])
-        return own;
-    if (const auto& otherForm = unitCosts_[2 * algorithm + (counting ? 0 : 1)])
-        return otherForm;
+    // how much the cost per n² changed for the forms that already ran on this size: where the
+    // list outgrows a cache, every procedure slows down alike
+    double changes = 0;
+    int changed = 0;
+    for (const TForm& form : forms_) {
+        if (form.Size == size && form.Cost && form.CostBefore) {
+            changes += *form.Cost / *form.CostBefore;
+            ++changed;
+        }
+    }
+    const double change = changed > 0 ? changes / changed : 1;
+    std::vector<std::optional<double>> costs;
+    for (const TForm& form : forms_) {
+        if (form.Cost)
+            costs.emplace_back(form.Size == size ? *form.Cost : *form.Cost * change);
+        else
+            costs.emplace_back();
+    }
+    // a form not seen yet: as the other form of its procedure, or else as the mean of those seen
     double sum = 0;
     int known = 0;
-    for (const std::optional<double>& cost : unitCosts_) {
+    for (const std::optional<double>& cost : costs) {
         if (cost) {
             sum += *cost;
             ++known;
         }
     }
-    return known > 0 ? std::optional(sum / known) : std::nullopt;
+    std::vector<std::optional<double>> filled = costs;
+    for (std::size_t k = 0; k < costs.size(); ++k) {
+        if (!filled[k])
+            filled[k] = costs[k ^ 1] ? costs[k ^ 1] : known > 0 ? std::optional(sum / known) : std::nullopt;
+    }
+    return filled;
 }
 
 TProgressEstimate::TState TProgressEstimate::At(double now) const
@@ -167,29 +198,26 @@ TProgressEstimate::TState TProgressEstimate::At(double now) const
         return state;
     state.Running = running_;
 
-    const std::uint64_t runs = repeat_ + (counting_ ? 1 : 0);
-    const std::uint64_t block = (begun_ - 1) / runs; // one procedure on one size
-    const std::uint64_t run = (begun_ - 1) % runs;
-    const std::size_t sizeIndex = std::min<std::size_t>(block / algorithms_, sizes_.size() - 1);
-    const std::size_t algorithm = block % algorithms_;
-    const bool countingNow = run >= repeat_;
-    if (!UnitCost(algorithm, countingNow))
-        return state;
-
-    // what every run of a procedure on one size costs per n²
-    const auto blockCost = [&](std::size_t which) {
-        return repeat_ * *UnitCost(which, false) + (counting_ ? *UnitCost(which, true) : 0.0);
+    const TPosition at = Position(begun_ - 1);
+    const std::vector<std::optional<double>> costs = CostsOn(at.Size);
+    if (!costs.front())
+        return state; // nothing known yet
+    const auto cost = [&](std::size_t algorithm, bool counting) { return *costs[2 * algorithm + (counting ? 1 : 0)]; };
+    // what all runs of a procedure on one size cost per n²
+    const auto blockCost = [&](std::size_t algorithm) {
+        return repeat_ * cost(algorithm, false) + (counting_ ? cost(algorithm, true) : 0.0);
     };
-    const double n = static_cast<double>(sizes_[sizeIndex]);
-    double left = std::max(0.0, *UnitCost(algorithm, countingNow) * n * n - (now - runningSince_));
-    if (!countingNow) {
-        const double timedLeft = static_cast<double>(repeat_ - run - 1);
-        left += (timedLeft * *UnitCost(algorithm, false) + (counting_ ? *UnitCost(algorithm, true) : 0.0)) * n * n;
+
+    const double n = static_cast<double>(sizes_[at.Size]);
+    double left = std::max(0.0, cost(at.Algorithm, at.Counting) * n * n - (now - runningSince_));
+    if (!at.Counting) {
+        const double timedLeft = static_cast<double>(repeat_ - at.Run - 1);
+        left += (timedLeft * cost(at.Algorithm, false) + (counting_ ? cost(at.Algorithm, true) : 0.0)) * n * n;
     }
-    for (std::size_t later = algorithm + 1; later < algorithms_; ++later)
+    for (std::size_t later = at.Algorithm + 1; later < algorithms_; ++later)
         left += blockCost(later) * n * n;
     for (std::size_t any = 0; any < algorithms_; ++any)
-        left += blockCost(any) * squaresFrom_[sizeIndex + 1];
+        left += blockCost(any) * squaresFrom_[at.Size + 1];
 
     state.Left = left;
     state.Done = now + left > 0 ? now / (now + left) : 0;

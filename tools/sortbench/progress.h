@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -19,8 +20,9 @@ bool ProgressWanted(bool quiet);
 // far. The runs come in the order MeasureGrowth makes them: size by size, procedure by
 // procedure, the timed runs and then, with `counting`, the counting run. A run is taken to
 // cost n² times what the same form of its procedure cost per n² in its latest run (the
-// quadratic procedures are what makes a run long); a form not yet seen costs what the other
-// form of the procedure cost, or else the mean of the forms seen.
+// quadratic procedures are what makes a run long), changed as much as the forms that already
+// ran on the new size changed; a form not yet seen costs what the other form of the procedure
+// cost, or else the mean of the forms seen.
 class TProgressEstimate {
 public:
     TProgressEstimate(std::vector<std::size_t> sizes, std::size_t algorithms, unsigned repeat, bool counting);
@@ -37,14 +39,31 @@ public:
     TState At(double now) const;
 
 private:
-    std::optional<double> UnitCost(std::size_t algorithm, bool counting) const;
+    // Where the run with this index (from 0) stands in the order of the runs.
+    struct TPosition {
+        std::size_t Size;      // index into the sizes
+        std::size_t Algorithm; // index into the procedures
+        std::uint64_t Run;
+        bool Counting;
+    };
+    TPosition Position(std::uint64_t index) const;
+
+    // Each form's cost per n² on the size with this index, timed and counting form by procedure.
+    std::vector<std::optional<double>> CostsOn(std::size_t size) const;
+
+    // What a procedure's timed or counting form cost.
+    struct TForm {
+        std::optional<double> Cost;       // seconds per n², in its latest run
+        std::optional<double> CostBefore; // the same on the size before
+        std::size_t Size = 0;             // of its latest run
+    };
 
     std::vector<std::size_t> sizes_;
     std::vector<double> squaresFrom_; // [k]: the sum of n² over the sizes from the k-th on
     std::size_t algorithms_;
     unsigned repeat_;
     bool counting_;
-    std::vector<std::optional<double>> unitCosts_; // seconds per n², per procedure: timed, counting
+    std::vector<TForm> forms_; // timed and counting form by procedure
     std::uint64_t begun_ = 0;
     TRunStart running_;
     double runningSince_ = 0;

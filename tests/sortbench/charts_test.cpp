@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,10 +28,15 @@ struct TText {
 // Every <text> element of a chart: how it is anchored and what it says.
 std::vector<TText> Texts(const std::string& svg)
 {
-    static const std::regex element(R"re(<text [^>]*text-anchor="(\w+)"[^>]*>([^<]*)</text>)re");
+    constexpr std::string_view anchorAttribute = "text-anchor=\"";
     std::vector<TText> texts;
-    for (auto match = std::sregex_iterator(svg.begin(), svg.end(), element); match != std::sregex_iterator(); ++match)
-        texts.push_back({(*match)[1], (*match)[2]});
+    for (std::size_t at = svg.find("<text "); at != std::string::npos; at = svg.find("<text ", at + 1)) {
+        const std::size_t tagEnd = svg.find('>', at);
+        const std::size_t anchor = svg.find(anchorAttribute, at) + anchorAttribute.size();
+        const std::size_t end = svg.find("</text>", tagEnd);
+        EXPECT_LT(anchor, tagEnd) << svg.substr(at, tagEnd - at);
+        texts.push_back({svg.substr(anchor, svg.find('"', anchor) - anchor), svg.substr(tagEnd + 1, end - tagEnd - 1)});
+    }
     return texts;
 }
 

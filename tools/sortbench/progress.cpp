@@ -1,5 +1,6 @@
 // The progress line of a long run on standard error: what runs now, how much is done, how long it still takes.
 #include "tools/sortbench/progress.h"
+#include "tools/sortbench/report.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -83,12 +84,6 @@ std::size_t TerminalColumns()
 {
     winsize size{};
     return ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 ? size.ws_col : DefaultColumns;
-}
-
-// Characters as a terminal shows them: each UTF-8 sequence once.
-std::size_t Columns(const std::string& text)
-{
-    return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 // The first `columns` characters of `text`.
@@ -257,7 +252,7 @@ std::string ProgressLine(const TProgressEstimate::TState& state, unsigned repeat
     // short of the last column, where a terminal may wrap
     const std::size_t room = columns > 1 ? columns - 1 : 0;
     std::string line = parts.front();
-    for (std::size_t k = 1; k < parts.size() && Columns(line) + 3 + Columns(parts[k]) <= room; ++k)
+    for (std::size_t k = 1; k < parts.size() && DisplayWidth(line) + 3 + DisplayWidth(parts[k]) <= room; ++k)
         line += " · " + parts[k];
     return FirstColumns(line, room);
 }
@@ -329,8 +324,8 @@ void TProgress::Draw(const std::string& line)
     if (line == drawn_)
         return;
     // spaces over the rest of a longer line before: no escape sequence a terminal might not know
-    const std::size_t columns = Columns(line);
-    const std::size_t before = Columns(drawn_);
+    const std::size_t columns = DisplayWidth(line);
+    const std::size_t before = DisplayWidth(drawn_);
     WriteStandardError("\r" + line + std::string(before > columns ? before - columns : 0, ' '));
     drawn_ = line;
 }
@@ -339,8 +334,8 @@ void TProgress::Clear()
 {
     if (drawn_.empty())
         return;
-    // two more for the "^C" a terminal echoes after the line, as far as the line is wide
-    const std::size_t columns = std::min(Columns(drawn_) + 2, TerminalColumns() - 1);
+    // two more for the "^C" a terminal echoes after the line, short of the last column
+    const std::size_t columns = std::min(DisplayWidth(drawn_) + 2, TerminalColumns() - 1);
     WriteStandardError("\r" + std::string(columns, ' ') + "\r");
     drawn_.clear();
 }

@@ -179,8 +179,9 @@ std::vector<std::optional<double>> TProgressEstimate::CostsOn(std::size_t size) 
     }
     std::vector<std::optional<double>> filled = costs;
     for (std::size_t k = 0; k < costs.size(); ++k) {
+        const std::size_t otherForm = k % 2 == 0 ? k + 1 : k - 1;
         if (!filled[k])
-            filled[k] = costs[k ^ 1] ? costs[k ^ 1] : known > 0 ? std::optional(sum / known) : std::nullopt;
+            filled[k] = costs[otherForm] ? costs[otherForm] : known > 0 ? std::optional(sum / known) : std::nullopt;
     }
     return filled;
 }

@@ -115,7 +115,12 @@ TGrowth GrowthOver(const std::vector<std::size_t>& sizes)
         growth.Rows.push_back({size, &Named("QuickSort"), static_cast<std::uint32_t>(n), static_cast<std::uint64_t>(
                                    std::pow(n, 1.3)), 6e-5 * std::pow(n, 1.3), 6e-5 * std::pow(n, 1.3)});
     }
-    growth.Fits = FitGrowth(growth.Rows);
+    // the chart takes from the fits only which procedures there are, in their order
+    for (const char* name : {"BubbleSort", "QuickSort"}) {
+        TGrowthFit fit;
+        fit.Algorithm = &Named(name);
+        growth.Fits.push_back(fit);
+    }
     return growth;
 }
 

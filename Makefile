@@ -8,7 +8,7 @@ GENERATOR      := -G Ninja
 OUR_OPTIONS    := -DSORTDEMO_WERROR=ON -DSORTDEMO_BENCHMARKS=ON
 JOBS           ?= $(shell nproc)
 
-.PHONY: all deps build test test-release test-asan bench run screenshot package fuzz clean
+.PHONY: all deps build test test-release test-asan a11y bench run screenshot package fuzz clean
 
 all: build
 
@@ -38,6 +38,14 @@ test-release: $(BUILD_DIR)/build.ninja
 test-asan: $(ASAN_BUILD_DIR)/build.ninja
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS)
+
+# The program with the screen reader Orca, in German and silent, on a virtual X display:
+# after each Enter of the walk Orca must speak the command's result within a second of
+# its end, and Alt+U must bring the list to speech within 1.5 s. Not part of `test`: it
+# measures how quickly another program answers, which a busy machine can delay.
+a11y: deps $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target sortdemo test_locales
+	tests/app/orca_test.sh $(BUILD_DIR)/app/sortdemo $(BUILD_DIR)/tests/locales
 
 # Three short repetitions of each timing; the machine may be shared, so look at the
 # median and the min lines rather than at one run.

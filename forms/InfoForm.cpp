@@ -1,8 +1,6 @@
 // The info dialogs' close button and shared shapes.
 #include "forms/InfoForm.h"
 
-#include <algorithm>
-#include <string>
 #include <string_view>
 
 namespace {
@@ -31,7 +29,8 @@ void TInfoForm::SetUpFixedDialog(const char* caption, int clientWidth, int clien
     SetClientSize(clientWidth, clientHeight);
 }
 
-TLabel* TInfoForm::NewLine(int left, int top, int width, int height, const char* caption, TLineStyle style)
+TLabel* TInfoForm::NewLine(int left, int top, int width, int height, const char* caption, TLineStyle style,
+                           const char* spoken)
 {
     auto* label = new TLabel(this);
     if (style == lsBold)
@@ -39,11 +38,13 @@ TLabel* TInfoForm::NewLine(int left, int top, int width, int height, const char*
     label->SetWordWrap(style == lsWrapped);
     label->SetBounds(left, top, width, height);
     label->SetCaption(caption);
+    if (spoken)
+        label->SetAccessibleName(spoken);
     return label;
 }
 
-TLabel* TInfoForm::NewSign(TLabel* line, int left, int top, int width, int height, const char* sign,
-                           TLineStyle style, TAlignment alignment)
+TLabel* TInfoForm::NewSign(int left, int top, int width, int height, const char* sign, TLineStyle style,
+                           TAlignment alignment)
 {
     auto* label = new TLabel(this);
     // Where the faces of the layout's metrics are missing, the narrower scalable ones
@@ -65,14 +66,6 @@ TLabel* TInfoForm::NewSign(TLabel* line, int left, int top, int width, int heigh
     label->SetBounds(left, top, width, height);
     label->SetCaption(sign);
     label->SetDecorative(true);
-
-    // the sign takes the first run of blanks, however long, that the line leaves for it
-    std::string text = line->AccessibleName().empty() ? line->Caption() : line->AccessibleName();
-    if (const std::size_t blank = text.find("  "); blank != std::string::npos) {
-        const std::size_t end = std::min(text.find_first_not_of(' ', blank), text.size());
-        text.replace(blank, end - blank, std::string(" ") + sign + " ");
-        line->SetAccessibleName(text);
-    }
     return label;
 }
 

@@ -245,6 +245,8 @@ void TMainForm::StartBtnClick()
     ListBox2->SetEnabled(false);
     List2Label->SetEnabled(false);
     LinBtn->SetDefault(true);
+    // last, once the focus has moved on: the next button's name does not cut it off
+    Announce("Unsortierte Liste mit " + std::to_string(ListSize) + " Zahlen erstellt.");
 }
 
 void TMainForm::SortBtnClick(const TSortRow& row)
@@ -268,6 +270,9 @@ void TMainForm::SortBtnClick(const TSortRow& row)
     List2Label->Update();
     EnableControls();
     row.NextDefault->SetDefault(true);
+    // the row just filled, in words; last, once the focus has moved on
+    Announce(std::string(row.Name) + ": " + row.StatLabel->Caption() + " Vertauschungen, " + row.TimeLabel->Caption()
+             + " ms, Effizienz-Index " + row.EffLabel->Caption() + ".");
 }
 
 void TMainForm::LinBtnClick()

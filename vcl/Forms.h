@@ -84,6 +84,10 @@ public:
     // The button that Enter clicks from a control that is no button, if any.
     TButton* DefaultButton() const;
 
+    // Tells assistive technology what a command did, in one sentence that a screen
+    // reader speaks without the user moving; the window shows nothing of it.
+    void Announce(std::string_view sentence);
+
     QWidget* ClientWidget() const override;
     // The Qt window behind the form, for tests.
     QDialog* Widget() const;

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """sortdemo as a screen reader meets it on a real X server: the Enter walk from Start
-through the five sorts, then a read-out of the window over the accessibility bus, then
-the keyboard into a list and through the statistics table, following the focus.
+through the five sorts, each ending with an announcement of what it did, then a read-out
+of the window over the accessibility bus, then the keyboard into a list and through the
+statistics table, following the focus.
 
 Run inside an X server and a D-Bus session with the accessibility bus started (see
 screen_reader_test.sh). Usage: screen_reader_test.py SORTDEMO
@@ -20,18 +21,41 @@ ALGORITHMS = ["LinearSort", "RippleSort", "BubbleSort", "QuickSort", "FuzzySort"
 COLUMNS = ["Vertauschungen", "Benötigte Zeit (ms)", "Effizienz-Index"]
 LIST_SIZE = 10000
 
-# Every object that took the focus, in order.
-focused = []
-
-
-def note_focus(event):
-    if event.detail1:
-        focused.append(event.source)
-
 
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
     sys.exit(1)
+
+
+# What the program tells a screen reader without being asked, in order: ("said",
+# sentence) for an announcement, ("focus", name) for a focus move; and every object
+# that took the focus.
+heard = []
+focused = []
+
+
+def hear(event):
+    try:
+        if event.type == "object:announcement" and isinstance(event.any_data, str):
+            heard.append(("said", event.any_data))  # Qt 6.8 and later
+        elif event.type.startswith("object:state-changed:showing") and event.detail1 \
+                and event.source.getRoleName() == "notification":
+            heard.append(("said", event.source.name))  # a notification that appears: before Qt 6.8
+        elif event.type.startswith("object:state-changed:focused") and event.detail1:
+            heard.append(("focus", event.source.name))
+            focused.append(event.source)
+    except Exception:  # a source gone meanwhile
+        pass
+
+
+def listen(seconds):
+    """Takes in the events that arrive within `seconds`."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
 
 
 def wait_for(what, check, seconds=300):
@@ -44,18 +68,21 @@ def wait_for(what, check, seconds=300):
             found = None
         if found:
             return found
-        settle(0.1)
+        listen(0.1)
     fail("timed out waiting for " + what)
 
 
-def settle(seconds):
-    """Takes in the events that arrive within `seconds`."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.iteration(False):
-            pass
-        time.sleep(0.01)
+def expect_said(sentence, next_button):
+    """`sentence` announced once, and after the focus moved to `next_button`."""
+    wait_for(repr(sentence), lambda: any(kind == "said" for kind, _ in heard), 30)
+    listen(0.5)  # and nothing more
+    said = [text for kind, text in heard if kind == "said"]
+    if said != [sentence]:
+        fail("announced %r instead of %r" % (said, sentence))
+    focus = [text for kind, text in heard[:[kind for kind, _ in heard].index("said")] if kind == "focus"]
+    if not focus or focus[-1] != next_button:
+        fail("%r announced with the focus on %r, not on %r" % (sentence, focus[-1:], next_button))
+    print("announced after the focus move to %r: %r" % (next_button, sentence))
 
 
 def is_list_box(accessible):
@@ -105,7 +132,7 @@ def press_and_follow(x11_window, keys, what):
     del focused[:]
     subprocess.run(["xdotool", "key", "--window", x11_window] + keys, check=True)
     wait_for(what, lambda: focused)
-    settle(0.5)
+    listen(0.5)
     return focused[-1]
 
 
@@ -142,7 +169,9 @@ def check_keyboard_reading(x11_window, figures):
 def main():
     program = sys.argv[1]
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    pyatspi.Registry.registerEventListener(note_focus, "object:state-changed:focused")
+    # before the program starts, which asks once which events anybody listens for
+    pyatspi.Registry.registerEventListener(hear, "object:announcement", "object:state-changed:showing",
+                                           "object:state-changed:focused")
     process = subprocess.Popen([program], env=environment)
     try:
         def started_window():
@@ -158,13 +187,20 @@ def main():
 
         # Start, then the five sorts: one Enter each, each when the one before is done
         for step, expected in enumerate([None] + ALGORITHMS):
+            listen(0.5)
+            heard.clear()
             subprocess.run(["xdotool", "key", "--window", x11_window, "Return"], check=True)
             if expected is None:
                 wait_for("Start's list", lambda: not is_busy(window) and any(
                     is_list_box(item) and item.childCount > 0 for item in descendants(window)))
+                expect_said("Unsortierte Liste mit 10000 Zahlen erstellt.", ALGORITHMS[0] + " >")
             else:
                 wait_for(expected + "'s row", lambda: not is_busy(window) and cells(read_out(window)).get(
                     COLUMNS[0] + ", " + expected, "-") not in ("-", "Wird sortiert"))
+                # the row's own figures, as the table shows them
+                row = [cells(read_out(window))[column + ", " + expected] for column in COLUMNS]
+                expect_said("%s: %s Vertauschungen, %s ms, Effizienz-Index %s." % (expected, *row),
+                            ALGORITHMS[step] + " >" if step < len(ALGORITHMS) else "Start")
 
         items = read_out(window)
         print("read out after the Enter walk:")

@@ -1,9 +1,12 @@
 // What a screen reader finds in the windows: a named main window and named dialogs,
 // every text as static text or as a cell of the statistics table, the lists named by
 // their captions, the "?" buttons by what they explain, the table's figures by their
-// column and row, formula lines read whole.
+// column and row, formula lines in words.
+#include "forms/BubInfo.h"
+#include "forms/LinInfo.h"
 #include "forms/MainFrm.h"
 #include "forms/QuiInfo.h"
+#include "forms/RipInfo.h"
 
 #include "form_checks.h"
 
@@ -12,9 +15,11 @@
 #include <QAccessible>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <set>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -124,22 +129,50 @@ TEST(ScreenReader, ReadsTheStatisticsTableRowByRowWithTheHeadingsOfEachFigure)
     EXPECT_EQ(table->cellAt(5, 3), QAccessible::queryAccessibleInterface(form.EffLabel5->Widget()));
 }
 
-TEST(ScreenReader, ReadsADialogWithItsFormulaLinesWhole)
-{
-    TQuickForm form;
-    form.Show();
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.Widget());
-    EXPECT_EQ(window->role(), QAccessible::Dialog);
-    EXPECT_EQ(window->text(QAccessible::Name).toStdString(), "Schnelles Sortieren (QuickSort/ShellSort)");
+// A dialog with a formula and the sentences its formula lines are read as.
+struct FormulaDialog {
+    const char* caption;
+    std::function<std::unique_ptr<TForm>()> create;
+    std::vector<const char*> spoken;
+};
 
-    const std::multiset<Readable> found = ReadOut(form.Widget());
-    for (const char* line : {"A(n) ∼ n ⋅ lg n", "n - Anzahl der zu sortierenden Elemente, n ∈ N",
-                             "A(n) - Anzahl der Vergleiche, Aufwand"})
-        EXPECT_EQ(found.count({QAccessible::StaticText, line}), 1u) << line;
-    EXPECT_EQ(found.count({QAccessible::Button, "Schließen"}), 1u);
-    // the signs are read within their lines, not again on their own
-    for (const char* sign : {"∼", "∈", "⋅", ""})
-        EXPECT_EQ(found.count({QAccessible::StaticText, sign}), 0u) << sign;
+const char* const NLegend = "n ist die Anzahl der zu sortierenden Elemente, n ist Element der natürlichen Zahlen.";
+const char* const ALegend = "A von n ist die Anzahl der Vergleiche, der Aufwand.";
+const char* const CostNSquared = "A von n ist proportional zu n Quadrat.";
+
+const FormulaDialog FormulaDialogs[] = {
+    {"Sortieren durch Auswahl (MinimumSort/LinearSort)", [] { return std::make_unique<TLinearForm>(); },
+     {CostNSquared, NLegend, ALegend}},
+    {"Sortieren durch Austausch (RippleSort)", [] { return std::make_unique<TRippleForm>(); },
+     {CostNSquared, NLegend, ALegend}},
+    {"Sortieren durch Auswahl und Austausch (BubbleSort)", [] { return std::make_unique<TBubbleForm>(); },
+     {CostNSquared, NLegend, ALegend}},
+    {"Schnelles Sortieren (QuickSort/ShellSort)", [] { return std::make_unique<TQuickForm>(); },
+     {"A von n ist proportional zu n mal Logarithmus von n.", NLegend, ALegend}},
+};
+
+TEST(ScreenReader, ReadsEachDialogWithItsFormulaLinesInWords)
+{
+    for (const FormulaDialog& dialog : FormulaDialogs) {
+        SCOPED_TRACE(dialog.caption);
+        const std::unique_ptr<TForm> form = dialog.create();
+        form->Show();
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form->Widget());
+        EXPECT_EQ(window->role(), QAccessible::Dialog);
+        EXPECT_EQ(window->text(QAccessible::Name).toStdString(), dialog.caption);
+
+        const std::multiset<Readable> found = ReadOut(form->Widget());
+        for (const char* line : dialog.spoken)
+            EXPECT_EQ(found.count({QAccessible::StaticText, line}), 1u) << line;
+        EXPECT_EQ(found.count({QAccessible::Button, "Schließen"}), 1u);
+        // a voice says nothing for the signs and garbles the notation: neither is read,
+        // whether within a line or on its own
+        for (const Readable& item : found) {
+            for (const char* notation : {"∼", "∈", "⋅", "²", "(n)"})
+                EXPECT_EQ(item.name.find(notation), std::string::npos) << item.name;
+            EXPECT_FALSE(item.role == QAccessible::StaticText && item.name.empty());
+        }
+    }
 }
 
 } // namespace

@@ -55,7 +55,7 @@ TOutcome RunProgram(const std::string& program, const TInvocation& invocation, c
 {
     const std::string inPath = scratch / "stdin";
     const std::string outPath = invocation.Output.empty() ? scratch / "stdout" : invocation.Output;
-    const std::string errPath = scratch / "stderr";
+    const std::string errPath = invocation.Error.empty() ? scratch / "stderr" : invocation.Error;
     WriteFileText(inPath, invocation.Input);
 
     std::vector<std::string> arguments = {program};
@@ -84,7 +84,7 @@ TOutcome RunProgram(const std::string& program, const TInvocation& invocation, c
     }
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),
                                      O_WRONLY | O_CREAT | (invocation.AppendOutput ? O_APPEND : O_TRUNC), 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY, 0600);
     // the program gets the default SIGPIPE whatever we ignore
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -131,12 +131,15 @@ TOutcome RunProgram(const std::string& program, const TInvocation& invocation, c
         close(pipeEnds[1]);
     }
 
+    if (invocation.WhileRunning)
+        invocation.WhileRunning(child);
     while (!outcome.EndedWithInputOpen && waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
     if (invocation.Output.empty())
         outcome.Out = ReadFileText(outPath);
-    outcome.Err = ReadFileText(errPath);
+    if (invocation.Error.empty())
+        outcome.Err = ReadFileText(errPath);
     return outcome;
 }
 

@@ -1,7 +1,10 @@
 // Runs a built program with given arguments, environment and standard input, and collects what it did.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +35,8 @@ struct TInvocation {
     bool HoldInputOpen = false;
     std::filesystem::path Output; // where standard output goes, if not to a file of our own
     bool AppendOutput = false;    // to the end of Output, as `>>` does
+    std::filesystem::path Error;  // where standard error goes (a terminal, say), if not to a file of our own
+    std::function<void(pid_t)> WhileRunning; // called once the program runs, before it is waited for
     std::vector<std::pair<std::string, std::string>> Settings; // environment variables set for this run
 };
 

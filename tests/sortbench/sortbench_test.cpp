@@ -1,12 +1,16 @@
 // sortbench as its users run it: the built program with its options, files and standard input.
 #include "program.h"
+#include "terminal.h"
 #include "tools/sortbench/report.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -788,6 +792,55 @@ TEST_F(Sortbench, ChartRendersWithGermanLabelsEvenForAnOddFileName)
     const std::string_view svgTag = std::string_view(svg).substr(svg.find("<svg "));
     EXPECT_EQ(std::to_string(bigEndian(16)), DigitsAfter(svgTag, " width=\""));
     EXPECT_EQ(std::to_string(bigEndian(20)), DigitsAfter(svgTag, " height=\""));
+}
+
+TEST_F(Sortbench, ShowsItsProgressOnlyOnATerminalWithoutQuietAndLeavesTheLineBlankOnCtrlC)
+{
+    using namespace std::chrono_literals;
+    // runs for days: ten thousand LinearSorts of 65535 values, until the test sends Ctrl+C's signal
+    const std::vector<std::string> endless = {"--size",     "65535", "--seed",   "1",
+                                              "--algorithms", "linearsort", "--repeat", "10000"};
+    std::chrono::steady_clock::duration shownAfter{};
+    {
+        TPseudoTerminal terminal;
+        TInvocation invocation{endless};
+        invocation.Error = terminal.Path();
+        bool shown = false;
+        invocation.WhileRunning = [&](pid_t child) {
+            const auto start = std::chrono::steady_clock::now();
+            shown = terminal.ReadUntil(" · n = 65535 · LinearSort · Lauf 1/10000", 60s);
+            shownAfter = std::chrono::steady_clock::now() - start;
+            kill(child, SIGINT);
+            terminal.ReadRest(10s); // until the program has ended
+        };
+        const TOutcome run = Run(invocation);
+        ASSERT_TRUE(shown) << terminal.Text();
+        EXPECT_EQ(run.ExitCode, -SIGINT); // ended by the signal, as without the line
+        EXPECT_EQ(run.Out, "");
+        EXPECT_TRUE(EndsBlankingTheLastLine(terminal.Text())) << terminal.Text();
+    }
+
+    // no line with --quiet or where standard error is a file, in twice the time the line took to come
+    const auto waited = 2 * shownAfter + 500ms;
+    for (const bool quiet : {true, false}) {
+        SCOPED_TRACE(quiet ? "on a terminal with --quiet" : "into a file");
+        TPseudoTerminal terminal;
+        TInvocation invocation{endless};
+        if (quiet) {
+            invocation.Arguments.push_back("--quiet");
+            invocation.Error = terminal.Path();
+        }
+        invocation.WhileRunning = [&](pid_t child) {
+            std::this_thread::sleep_for(waited);
+            kill(child, SIGINT);
+            if (quiet)
+                terminal.ReadRest(10s);
+        };
+        const TOutcome run = Run(invocation);
+        EXPECT_EQ(run.ExitCode, -SIGINT);
+        EXPECT_EQ(run.Err, "");
+        EXPECT_EQ(terminal.Text(), "");
+    }
 }
 
 TEST_F(Sortbench, SizeSortsAListOfThatManyValuesReadOrDrawn)

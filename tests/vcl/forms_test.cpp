@@ -1,18 +1,22 @@
 // Forms: modal display that blocks the other forms, Close, screen-centre position,
-// border styles, the application's end when its main form closes, and input queued
-// while the program was busy.
+// border styles, the application's end when its main form closes, input queued
+// while the program was busy, and announcements that only assistive technology hears.
 #include "form_checks.h"
 #include "vcl/vcl.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCloseEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -225,6 +229,45 @@ TEST(DiscardPendingInput, DropsTheQueuedClicksAndKeysButNotTheWindowManagersRequ
     Application->DiscardPendingInput();
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(form.Visible());
+}
+
+// The notifications a form offers assistive technology, by name ("" for one not offered).
+std::vector<std::string> Notifications(const TForm& form)
+{
+    std::vector<std::string> names;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.Widget());
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        if (child && child->role() == QAccessible::Notification)
+            names.push_back(child->state().invisible ? "" : child->text(QAccessible::Name).toStdString());
+    }
+    return names;
+}
+
+TEST(Announce, TellsAssistiveTechnologyEachSentenceAndLeavesTheWindowAsItWas)
+{
+    TForm form;
+    form.SetClientSize(200, 80);
+    auto* button = new TButton(&form);
+    button->SetBounds(8, 8, 80, 25);
+    button->SetCaption("Start");
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
+    button->Widget()->setFocus();
+    const QImage before = form.Widget()->grab().toImage();
+    EXPECT_EQ(Notifications(form), std::vector<std::string>{});
+
+    for (const char* sentence : {"Liste erstellt.", "Liste sortiert."}) {
+        SCOPED_TRACE(sentence);
+        form.Announce(sentence);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.Widget()->grab().toImage(), before);
+        EXPECT_EQ(QApplication::focusWidget(), button->Widget());
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        // one notification, which the sentence names while the window shows nothing of it
+        EXPECT_EQ(Notifications(form), std::vector<std::string>{sentence});
+#endif
+    }
 }
 
 } // namespace

@@ -75,7 +75,8 @@ std::string FormatChart(const TRunInfo& info, std::span<const TRunResult> result
         const double y = timeAxis.Y(std::pow(10.0, decade));
         svg.Line(PlotLeft, y, plotRight, y, "#d8d8d8");
         svg.Line(PlotLeft - 6, y, PlotLeft, y, TimeColour);
-        svg.Label(PlotLeft - 10, y + 4, DecadeText(decade, separator), "end", 11, TimeColour);
+        svg.Label(PlotLeft - 10, y + 4, DecadeText(decade, TQuantity::Milliseconds, separator), "end", TickFont,
+                  TimeColour);
         for (int step = 2; decade < timeAxis.High && step <= 9; ++step) {
             const double minor = timeAxis.Y(step * std::pow(10.0, decade));
             svg.Line(PlotLeft - 3, minor, PlotLeft, minor, TimeColour);
@@ -84,7 +85,8 @@ std::string FormatChart(const TRunInfo& info, std::span<const TRunResult> result
     for (int decade = exchangeAxis.Low; decade <= exchangeAxis.High; ++decade) {
         const double y = exchangeAxis.Y(std::pow(10.0, decade));
         svg.Line(plotRight, y, plotRight + 6, y, ExchangeColour);
-        svg.Label(plotRight + 10, y + 4, DecadeText(decade, separator), "start", 11, ExchangeColour);
+        svg.Label(plotRight + 10, y + 4, DecadeText(decade, TQuantity::Count, separator), "start", TickFont,
+                  ExchangeColour);
         for (int step = 2; decade < exchangeAxis.High && step <= 9; ++step) {
             const double minor = exchangeAxis.Y(step * std::pow(10.0, decade));
             svg.Line(plotRight, minor, plotRight + 3, minor, ExchangeColour);

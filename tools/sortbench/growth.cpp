@@ -7,7 +7,7 @@
 using namespace sortdemo;
 
 TGrowth MeasureGrowth(std::span<const std::size_t> sizes, std::span<const TAlgorithm* const> algorithms,
-                      unsigned repeat, bool verify, const TListMaker& makeList)
+                      unsigned repeat, bool verify, const TListMaker& makeList, const TRunObserver& observer)
 {
     TGrowth growth;
     for (const std::size_t size : sizes) {
@@ -15,12 +15,14 @@ TGrowth MeasureGrowth(std::span<const std::size_t> sizes, std::span<const TAlgor
         makeList(list);
         const std::optional<std::uint64_t> inversions = verify ? std::optional(InversionCount(list)) : std::nullopt;
         for (const TAlgorithm* algorithm : algorithms) {
-            const TMeasurement measurement = MeasureSort(*algorithm, list, repeat, inversions);
+            const TMeasurement measurement = MeasureSort(*algorithm, list, repeat, inversions, observer);
             const std::string where = " (" + std::to_string(size) + " values)";
             if (measurement.Failure) {
                 growth.Failure = *measurement.Failure + where;
                 return growth;
             }
+            if (observer)
+                observer({algorithm, size, 0, true});
             const TCount count = CountSort(*algorithm, list);
             if (verify && count.Exchanges != measurement.Result.Exchanges) {
                 growth.Failure = std::string(algorithm->Name) + " made " + std::to_string(count.Exchanges) +

@@ -50,8 +50,9 @@ using TListMaker = std::function<void(sortdemo::TValueSpan)>;
 // one run of the counting form. With `verify`, every timed run is checked and the
 // counting form must make the same exchanges; the first failure ends the runs. The
 // useful resolution is UsefulClockResolutionMs, rounded up to the report's thousandths.
+// `observer`, if any, hears of each run, the counting ones too.
 TGrowth MeasureGrowth(std::span<const std::size_t> sizes, std::span<const TAlgorithm* const> algorithms,
-                      unsigned repeat, bool verify, const TListMaker& makeList);
+                      unsigned repeat, bool verify, const TListMaker& makeList, const TRunObserver& observer = {});
 
 // The slope of the least-squares line through the points (log n, log value);
 // nothing if a value is not positive or the sizes are all the same.

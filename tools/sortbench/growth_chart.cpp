@@ -19,6 +19,8 @@ constexpr double PlotTop = 130;
 constexpr double PlotBottom = 480;
 constexpr double PlotHeight = PlotBottom - PlotTop;
 
+constexpr double MinLabelGap = 8;
+
 constexpr const char* GuideColour = "#888888";
 
 // A colour per procedure in the window's order, whatever order the run took.
@@ -41,8 +43,65 @@ const TGuide Guides[] = {
 // One panel: a measure of every row over n, on logarithmic axes, with the guides.
 struct TPanel {
     const char* Title;
+    TQuantity Quantity;
     std::function<double(const TGrowthRow&)> Value;
 };
+
+// A mark on the n axis; one without text is a decade's minor tick.
+struct TTick {
+    double At;
+    std::string Text;
+};
+
+// About how wide a tick label of digits is drawn.
+double LabelWidth(std::string_view text)
+{
+    return static_cast<double>(DisplayWidth(text)) * 0.64 * TickFont;
+}
+
+// Whether the labels stand apart, in the order they are drawn.
+bool LabelsFit(const std::vector<TTick>& ticks)
+{
+    for (std::size_t k = 1; k < ticks.size(); ++k) {
+        const TTick& before = ticks[k - 1];
+        const TTick& after = ticks[k];
+        if (after.At - before.At < (LabelWidth(before.Text) + LabelWidth(after.Text)) / 2 + MinLabelGap)
+            return false;
+    }
+    return true;
+}
+
+// The marks of the n axis (from 10^lowN to 10^highN, placed by `x`): each size where their
+// labels fit side by side, as with a few sizes. A run over many sizes gets the decades
+// instead, with minor ticks between them, or where fewer than two decades lie on the axis,
+// as many of the sizes as fit from the smallest on.
+std::vector<TTick> SizeTicks(const std::vector<std::size_t>& sizes, const std::function<double(double)>& x,
+                             double lowN, double highN, std::string_view separator)
+{
+    std::vector<TTick> each;
+    for (const std::size_t size : sizes)
+        each.push_back({x(static_cast<double>(size)), std::to_string(size)});
+    if (LabelsFit(each))
+        return each;
+
+    std::vector<TTick> decades;
+    for (int decade = static_cast<int>(std::floor(lowN)); decade <= static_cast<int>(std::ceil(highN)); ++decade) {
+        for (int step = 1; step <= 9; ++step) {
+            const double n = step * std::pow(10.0, decade);
+            if (std::log10(n) >= lowN && std::log10(n) <= highN)
+                decades.push_back({x(n), step == 1 ? DecadeText(decade, TQuantity::Count, separator) : ""});
+        }
+    }
+    if (std::ranges::count_if(decades, [](const TTick& tick) { return !tick.Text.empty(); }) >= 2)
+        return decades;
+
+    std::vector<TTick> some;
+    for (const TTick& tick : each) {
+        if (some.empty() || LabelsFit({some.back(), tick}))
+            some.push_back(tick);
+    }
+    return some;
+}
 
 void DrawPanel(TSvg& svg, double left, const TPanel& panel, const TGrowth& growth,
                const std::vector<std::size_t>& sizes, std::string_view separator)
@@ -79,12 +138,17 @@ void DrawPanel(TSvg& svg, double left, const TPanel& panel, const TGrowth& growt
     for (int decade = scale.Low; decade <= scale.High; ++decade) {
         const double at = y(std::pow(10.0, decade));
         svg.Line(left, at, right, at, "#d8d8d8");
-        svg.Label(left - 8, at + 4, DecadeText(decade, separator), "end", 11);
+        svg.Line(left - 6, at, left, at, "#000000");
+        svg.Label(left - 10, at + 4, DecadeText(decade, panel.Quantity, separator), "end", TickFont);
+        for (int step = 2; decade < scale.High && step <= 9; ++step) {
+            const double minor = y(step * std::pow(10.0, decade));
+            svg.Line(left - 3, minor, left, minor, "#000000");
+        }
     }
-    for (const std::size_t size : sizes) {
-        const double at = x(static_cast<double>(size));
-        svg.Line(at, PlotBottom, at, PlotBottom + 5, "#000000");
-        svg.Label(at, PlotBottom + 19, std::to_string(size), "middle", 11);
+    for (const TTick& tick : SizeTicks(sizes, x, lowN, highN, separator)) {
+        svg.Line(tick.At, PlotBottom, tick.At, PlotBottom + (tick.Text.empty() ? 3 : 6), "#000000");
+        if (!tick.Text.empty())
+            svg.Label(tick.At, PlotBottom + 19, tick.Text, "middle", TickFont);
     }
     svg.Line(left, PlotTop, left, PlotBottom, "#000000", 1.5);
     svg.Line(left, PlotBottom, right, PlotBottom, "#000000", 1.5);
@@ -146,8 +210,8 @@ std::string FormatGrowthChart(const TRunInfo& info, const TGrowth& growth, std::
     svg.Label(legendX + 30, legendY, "Hilfslinien n² und n · lg n", "start", 13);
 
     const TPanel panels[] = {
-        {"Vergleiche", [](const TGrowthRow& row) { return static_cast<double>(row.Comparisons); }},
-        {"Benötigte Zeit (ms)", [](const TGrowthRow& row) { return row.MedianMs; }},
+        {"Vergleiche", TQuantity::Count, [](const TGrowthRow& row) { return static_cast<double>(row.Comparisons); }},
+        {"Benötigte Zeit (ms)", TQuantity::Milliseconds, [](const TGrowthRow& row) { return row.MedianMs; }},
     };
     for (std::size_t index = 0; index < std::size(panels); ++index)
         DrawPanel(svg, PanelLefts[index], panels[index], growth, sizes, separator);

@@ -3,6 +3,7 @@
 #include "tools/sortbench/growth.h"
 #include "tools/sortbench/list_reader.h"
 #include "tools/sortbench/output.h"
+#include "tools/sortbench/progress.h"
 #include "tools/sortbench/report.h"
 #include "tools/sortbench/runs.h"
 
@@ -33,7 +34,7 @@ constexpr unsigned MaxRepeat = 10000;
 
 constexpr const char* Usage =
     "Usage: sortbench [--seed N | --input FILE] [--size N | --sizes N,N,...] [--algorithms LIST] [--repeat N]\n"
-    "                 [--format table|csv|json] [--write-list FILE] [--chart FILE.svg] [--verify]\n"
+    "                 [--format table|csv|json] [--write-list FILE] [--chart FILE.svg] [--verify] [--quiet]\n"
     "Run 'sortbench --help' for details.\n";
 
 struct TOptions {
@@ -47,6 +48,7 @@ struct TOptions {
     std::string Size = std::to_string(ListSize);
     std::vector<std::string> Sizes;
     bool Verify = false;
+    bool Quiet = false;
 };
 
 // Decimal digits only: no sign, no base prefix, no leading or trailing blanks.
@@ -245,6 +247,9 @@ int main(int argc, char** argv)
     app.add_flag("--verify", options.Verify,
                  "Check after every run that the list is sorted and the exchange count agrees with the list's "
                  "inversions (off by default)");
+    app.add_flag("--quiet", options.Quiet,
+                 "Show no progress line. Without it, a run that takes more than about a second shows one on "
+                 "standard error when that is a terminal (never in a pipe or a file)");
     app.footer("The table shows the efficiency index with the decimal separator of the locale (LC_ALL, LC_NUMERIC, "
                "LANG); csv and json always use a point.\n"
                "Output files are opened before the list is read, so that a path that cannot be written stops "
@@ -318,8 +323,11 @@ int main(int argc, char** argv)
     std::string chart;
     if (!sizes.empty()) {
         // the same seed for every size: each size's list is the one --size would draw from it
+        TProgress progress(ProgressWanted(options.Quiet), sizes, chosen.size(), info.Repeat, true);
         const TGrowth growth = MeasureGrowth(sizes, chosen, info.Repeat, options.Verify,
-                                             [&](TValueSpan sized) { BuildValueList(sized, *info.Seed); });
+                                             [&](TValueSpan sized) { BuildValueList(sized, *info.Seed); },
+                                             progress.Observer());
+        progress.Finish();
         if (growth.Failure) {
             std::fprintf(stderr, "sortbench: verification failed: %s\n", growth.Failure->c_str());
             return VerificationFailed;
@@ -339,15 +347,19 @@ int main(int argc, char** argv)
             written = listFile.Write(ListText(list));
 
         std::vector<TRunResult> results;
+        TProgress progress(ProgressWanted(options.Quiet), {info.Size}, chosen.size(), info.Repeat, false);
+        const TRunObserver observer = progress.Observer();
+        const std::optional<std::uint64_t> inversions = options.Verify ? std::optional(info.Inversions) : std::nullopt;
         for (const TAlgorithm* algorithm : chosen) {
-            const TMeasurement measurement = MeasureSort(*algorithm, list, info.Repeat,
-                                                         options.Verify ? std::optional(info.Inversions) : std::nullopt);
+            const TMeasurement measurement = MeasureSort(*algorithm, list, info.Repeat, inversions, observer);
             if (measurement.Failure) {
+                progress.Finish();
                 std::fprintf(stderr, "sortbench: verification failed: %s\n", measurement.Failure->c_str());
                 return VerificationFailed;
             }
             results.push_back(measurement.Result);
         }
+        progress.Finish();
         output = options.Format == "csv"    ? FormatCsv(info, results)
                  : options.Format == "json" ? FormatJson(info, results)
                                             : FormatTable(info, results, separator);

@@ -74,7 +74,7 @@ double UsefulClockResolutionMs()
 }
 
 TMeasurement MeasureSort(const TAlgorithm& algorithm, std::span<const std::uint16_t> list, unsigned repeat,
-                         std::optional<std::uint64_t> inversions)
+                         std::optional<std::uint64_t> inversions, const TRunObserver& observer)
 {
     TMeasurement measurement;
     TRunResult& result = measurement.Result;
@@ -89,6 +89,8 @@ TMeasurement MeasureSort(const TAlgorithm& algorithm, std::span<const std::uint1
     durations.reserve(repeat);
     const TRecordingTicks recording;
     for (unsigned run = 0; run < repeat; ++run) {
+        if (observer)
+            observer({&algorithm, list.size(), run, false});
         readings = 0;
         if (windowsSize)
             RunTimedSort(algorithm.Procedure);

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,17 +47,27 @@ struct TRunResult {
     double MedianMs = 0;
 };
 
+// A run about to start, as a progress display names it.
+struct TRunStart {
+    const TAlgorithm* Algorithm = nullptr;
+    std::size_t Size = 0;  // values in the list
+    unsigned Run = 0;      // of the timed runs, from 0
+    bool Counting = false; // the counting form's run, which is not timed
+};
+// Told of each run before it starts, outside the clock.
+using TRunObserver = std::function<void(const TRunStart&)>;
+
 // Runs `algorithm` `repeat` times through RunTimedSort, each run on a fresh copy
 // of `list` (MinListSize to MaxListSize values): with ListSize values the window's
 // own form on UnsortedList, with any other number the any-size form. With
 // `inversions` (those of `list`) every run is checked by CheckRun; the first
-// failure ends the runs and is returned.
+// failure ends the runs and is returned. `observer`, if any, hears of each run.
 struct TMeasurement {
     TRunResult Result;
     std::optional<std::string> Failure;
 };
 TMeasurement MeasureSort(const TAlgorithm& algorithm, std::span<const std::uint16_t> list, unsigned repeat,
-                         std::optional<std::uint64_t> inversions);
+                         std::optional<std::uint64_t> inversions, const TRunObserver& observer = {});
 
 // The exchanges and comparisons of the counting form on a copy of `list`.
 struct TCount {

@@ -31,11 +31,17 @@ std::string Escaped(std::string_view text)
     return out;
 }
 
-std::string DecadeText(int decade, std::string_view separator)
+std::string DecadeText(int decade, TQuantity quantity, std::string_view separator)
 {
-    if (decade >= 0)
+    if (decade < 0)
+        return "0" + std::string(separator) + std::string(static_cast<std::size_t>(-decade - 1), '0') + "1";
+    if (decade <= (quantity == TQuantity::Milliseconds ? 3 : 2))
         return "1" + std::string(static_cast<std::size_t>(decade), '0');
-    return "0" + std::string(separator) + std::string(static_cast<std::size_t>(-decade - 1), '0') + "1";
+    static constexpr const char* superscriptDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text = "10";
+    for (const char digit : std::to_string(decade))
+        text += superscriptDigits[digit - '0'];
+    return text;
 }
 
 TLogScale::TLogScale(const std::vector<double>& values, double roomBelow)

@@ -14,8 +14,16 @@ std::string Num(double value);
 // `text` with the characters that SVG markup reserves written as entities.
 std::string Escaped(std::string_view text);
 
-// 10^decade written out: 1000, 1, 0,01
-std::string DecadeText(int decade, std::string_view separator);
+// The size of the axes' tick labels, large enough for the exponents of powers of ten.
+inline constexpr double TickFont = 12;
+
+// What the values on an axis count: things (exchanges, comparisons, values) or milliseconds.
+enum class TQuantity { Count, Milliseconds };
+
+// The label of 10^decade on a logarithmic axis: written out up to 1000 ms or up to
+// 100 things, with decimals only below 1 (0,01, 1, 100); above that a power of ten
+// (10³, 10⁹), whose exponent is read at a glance where a row of zeros must be counted.
+std::string DecadeText(int decade, TQuantity quantity, std::string_view separator);
 
 // A logarithmic scale over whole decades, 10^Low to 10^High, that holds every
 // positive value with at least a factor of `roomBelow` below the smallest.

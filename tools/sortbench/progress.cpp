@@ -1,0 +1,342 @@
+// The progress line of a long run on standard error: what runs now, how much is done, how long it still takes.
+#include "tools/sortbench/progress.h"
+#include "tools/sortbench/report.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+constexpr auto TickInterval = std::chrono::milliseconds(200);
+constexpr std::size_t BarCells = 10;
+constexpr std::size_t DefaultColumns = 80;
+
+// ---------------------------------------------------------------------------
+// Ctrl+C while the line is shown: the signal is only noted, and the thread that draws
+// the line clears it and then lets the signal end the program as it would have.
+
+std::atomic<int> interruption = 0;
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler must not wait for a lock");
+
+extern "C" void NoteInterruption(int signal)
+{
+    interruption = signal;
+}
+
+constexpr int EndingSignals[] = {SIGINT, SIGTERM};
+struct sigaction previousActions[std::size(EndingSignals)];
+bool caught[std::size(EndingSignals)];
+
+void CatchEndingSignals()
+{
+    for (std::size_t k = 0; k < std::size(EndingSignals); ++k) {
+        sigaction(EndingSignals[k], nullptr, &previousActions[k]);
+        // a signal the program was started to ignore stays ignored
+        caught[k] = previousActions[k].sa_handler != SIG_IGN;
+        if (!caught[k])
+            continue;
+        struct sigaction action {};
+        action.sa_handler = NoteInterruption;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(EndingSignals[k], &action, nullptr);
+    }
+}
+
+void RestoreEndingSignals()
+{
+    for (std::size_t k = 0; k < std::size(EndingSignals); ++k) {
+        if (caught[k])
+            sigaction(EndingSignals[k], &previousActions[k], nullptr);
+    }
+}
+
+// Ends the program by the signal noted, now that it acts as it did before.
+void RaiseNotedSignal()
+{
+    RestoreEndingSignals();
+    if (const int signal = interruption; signal != 0)
+        std::raise(signal);
+}
+
+void WriteStandardError(const std::string& text)
+{
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = write(STDERR_FILENO, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return; // a terminal that is gone shows nothing anyway
+        done += static_cast<std::size_t>(written);
+    }
+}
+
+std::size_t TerminalColumns()
+{
+    winsize size{};
+    return ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 ? size.ws_col : DefaultColumns;
+}
+
+// The first `columns` characters of `text`.
+std::string FirstColumns(const std::string& text, std::size_t columns)
+{
+    std::size_t seen = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if ((text[at] & 0xC0) != 0x80 && seen++ == columns)
+            return text.substr(0, at);
+    }
+    return text;
+}
+
+// m:ss, or h:mm:ss from an hour on.
+std::string ClockText(long seconds)
+{
+    char text[32];
+    if (seconds >= 3600)
+        std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    else
+        std::snprintf(text, sizeof text, "%ld:%02ld", seconds / 60, seconds % 60);
+    return text;
+}
+
+} // namespace
+
+bool ProgressWanted(bool quiet)
+{
+    return !quiet && isatty(STDERR_FILENO) == 1;
+}
+
+TProgressEstimate::TProgressEstimate(std::vector<std::size_t> sizes, std::size_t algorithms, unsigned repeat,
+                                     bool counting)
+    : sizes_(std::move(sizes)), squaresFrom_(sizes_.size() + 1, 0.0), algorithms_(algorithms), repeat_(repeat),
+      counting_(counting), forms_(2 * algorithms)
+{
+    for (std::size_t k = sizes_.size(); k-- > 0;)
+        squaresFrom_[k] = squaresFrom_[k + 1] + static_cast<double>(sizes_[k]) * static_cast<double>(sizes_[k]);
+}
+
+TProgressEstimate::TPosition TProgressEstimate::Position(std::uint64_t index) const
+{
+    const std::uint64_t runs = repeat_ + (counting_ ? 1 : 0);
+    const std::uint64_t block = index / runs; // one procedure on one size
+    const std::uint64_t run = index % runs;
+    return {std::min<std::size_t>(block / algorithms_, sizes_.size() - 1), block % algorithms_, run, run >= repeat_};
+}
+
+void TProgressEstimate::Begin(const TRunStart& run, double now)
+{
+    if (begun_ > 0) {
+        const TPosition ended = Position(begun_ - 1);
+        const double n = static_cast<double>(sizes_[ended.Size]);
+        TForm& form = forms_[2 * ended.Algorithm + (ended.Counting ? 1 : 0)];
+        if (form.Cost && form.Size != ended.Size)
+            form.CostBefore = form.Cost;
+        form.Cost = (now - runningSince_) / (n * n);
+        form.Size = ended.Size;
+    }
+    ++begun_;
+    running_ = run;
+    runningSince_ = now;
+}
+
+std::vector<std::optional<double>> TProgressEstimate::CostsOn(std::size_t size) const
+{
+    // how much the cost per n² changed for the forms that already ran on this size: where the
+    // list outgrows a cache, every procedure slows down alike
+    double changes = 0;
+    int changed = 0;
+    for (const TForm& form : forms_) {
+        if (form.Size == size && form.Cost && form.CostBefore) {
+            changes += *form.Cost / *form.CostBefore;
+            ++changed;
+        }
+    }
+    const double change = changed > 0 ? changes / changed : 1;
+    std::vector<std::optional<double>> costs;
+    for (const TForm& form : forms_) {
+        if (form.Cost)
+            costs.emplace_back(form.Size == size ? *form.Cost : *form.Cost * change);
+        else
+            costs.emplace_back();
+    }
+    // a form not seen yet: as the other form of its procedure, or else as the mean of those seen
+    double sum = 0;
+    int known = 0;
+    for (const std::optional<double>& cost : costs) {
+        if (cost) {
+            sum += *cost;
+            ++known;
+        }
+    }
+    std::vector<std::optional<double>> filled = costs;
+    for (std::size_t k = 0; k < costs.size(); ++k) {
+        const std::size_t otherForm = k % 2 == 0 ? k + 1 : k - 1;
+        if (!filled[k])
+            filled[k] = costs[otherForm] ? costs[otherForm] : known > 0 ? std::optional(sum / known) : std::nullopt;
+    }
+    return filled;
+}
+
+TProgressEstimate::TState TProgressEstimate::At(double now) const
+{
+    TState state;
+    state.Elapsed = now;
+    if (begun_ == 0)
+        return state;
+    state.Running = running_;
+
+    const TPosition at = Position(begun_ - 1);
+    const std::vector<std::optional<double>> costs = CostsOn(at.Size);
+    if (!costs.front())
+        return state; // nothing known yet
+    const auto cost = [&](std::size_t algorithm, bool counting) { return *costs[2 * algorithm + (counting ? 1 : 0)]; };
+    // what all runs of a procedure on one size cost per n²
+    const auto blockCost = [&](std::size_t algorithm) {
+        return repeat_ * cost(algorithm, false) + (counting_ ? cost(algorithm, true) : 0.0);
+    };
+
+    const double n = static_cast<double>(sizes_[at.Size]);
+    double left = std::max(0.0, cost(at.Algorithm, at.Counting) * n * n - (now - runningSince_));
+    if (!at.Counting) {
+        const double timedLeft = static_cast<double>(repeat_ - at.Run - 1);
+        left += (timedLeft * cost(at.Algorithm, false) + (counting_ ? cost(at.Algorithm, true) : 0.0)) * n * n;
+    }
+    for (std::size_t later = at.Algorithm + 1; later < algorithms_; ++later)
+        left += blockCost(later) * n * n;
+    for (std::size_t any = 0; any < algorithms_; ++any)
+        left += blockCost(any) * squaresFrom_[at.Size + 1];
+
+    state.Left = left;
+    state.Done = now + left > 0 ? now / (now + left) : 0;
+    return state;
+}
+
+bool ShowsProgress(double elapsed, std::optional<double> left)
+{
+    constexpr double AboutASecond = 1.0;
+    constexpr double FirstLook = 0.5;
+    return elapsed >= AboutASecond || (elapsed >= FirstLook && (!left || elapsed + *left >= AboutASecond));
+}
+
+std::string ProgressLine(const TProgressEstimate::TState& state, unsigned repeat, std::size_t columns)
+{
+    // 100 % only once the runs are over, and then the line is gone
+    const double done = std::clamp(state.Done, 0.0, 0.99);
+    const auto filled = static_cast<std::size_t>(done * BarCells);
+    std::string bar;
+    for (std::size_t cell = 0; cell < BarCells; ++cell)
+        bar += cell < filled ? "█" : "░";
+    char percent[8];
+    std::snprintf(percent, sizeof percent, " %3d %%", static_cast<int>(done * 100));
+
+    // the parts in the order they are given up where the terminal is too narrow, last first
+    std::vector<std::string> parts = {bar + percent, "seit " + ClockText(static_cast<long>(state.Elapsed))};
+    if (state.Left)
+        parts.back() += ", noch ca. " + ClockText(std::lround(*state.Left));
+    if (const std::optional<TRunStart>& run = state.Running) {
+        parts.push_back("n = " + std::to_string(run->Size));
+        parts.emplace_back(run->Algorithm->Name);
+        if (run->Counting)
+            parts.emplace_back("Zähllauf");
+        else if (repeat > 1)
+            parts.push_back("Lauf " + std::to_string(run->Run + 1) + "/" + std::to_string(repeat));
+    }
+    // short of the last column, where a terminal may wrap
+    const std::size_t room = columns > 1 ? columns - 1 : 0;
+    std::string line = parts.front();
+    for (std::size_t k = 1; k < parts.size() && DisplayWidth(line) + 3 + DisplayWidth(parts[k]) <= room; ++k)
+        line += " · " + parts[k];
+    return FirstColumns(line, room);
+}
+
+TProgress::TProgress(bool shown, std::vector<std::size_t> sizes, std::size_t algorithms, unsigned repeat,
+                     bool counting)
+    : estimate_(std::move(sizes), algorithms, repeat, counting), repeat_(repeat)
+{
+    if (!shown)
+        return;
+    CatchEndingSignals();
+    ticker_ = std::thread(&TProgress::ShowUntilFinished, this);
+}
+
+TProgress::~TProgress()
+{
+    Finish();
+}
+
+TRunObserver TProgress::Observer()
+{
+    if (!ticker_.joinable())
+        return {};
+    return [this](const TRunStart& run) {
+        const std::lock_guard lock(mutex_);
+        estimate_.Begin(run, Seconds());
+    };
+}
+
+void TProgress::Finish()
+{
+    if (!ticker_.joinable())
+        return;
+    {
+        const std::lock_guard lock(mutex_);
+        finishing_ = true;
+    }
+    wake_.notify_one();
+    ticker_.join();
+    RaiseNotedSignal();
+}
+
+double TProgress::Seconds() const
+{
+    return std::chrono::duration<double>(Clock::now() - start_).count();
+}
+
+void TProgress::ShowUntilFinished()
+{
+    std::unique_lock lock(mutex_);
+    while (!wake_.wait_for(lock, TickInterval, [this] { return finishing_; }) && interruption == 0) {
+        TProgressEstimate::TState state = estimate_.At(Seconds());
+        if (drawn_.empty() && !ShowsProgress(state.Elapsed, state.Left))
+            continue;
+        // an estimate that grows must not send the bar back
+        doneShown_ = std::max(doneShown_, state.Done);
+        state.Done = doneShown_;
+        lock.unlock();
+        Draw(ProgressLine(state, repeat_, TerminalColumns()));
+        lock.lock();
+    }
+    Clear();
+    if (interruption != 0)
+        RaiseNotedSignal();
+}
+
+void TProgress::Draw(const std::string& line)
+{
+    if (line == drawn_)
+        return;
+    // spaces over the rest of a longer line before: no escape sequence a terminal might not know
+    const std::size_t columns = DisplayWidth(line);
+    const std::size_t before = DisplayWidth(drawn_);
+    WriteStandardError("\r" + line + std::string(before > columns ? before - columns : 0, ' '));
+    drawn_ = line;
+}
+
+void TProgress::Clear()
+{
+    if (drawn_.empty())
+        return;
+    // two more for the "^C" a terminal echoes after the line, short of the last column
+    const std::size_t columns = std::min(DisplayWidth(drawn_) + 2, TerminalColumns() - 1);
+    WriteStandardError("\r" + std::string(columns, ' ') + "\r");
+    drawn_.clear();
+}

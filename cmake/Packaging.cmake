@@ -108,7 +108,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/sortdemo/sortdemo")
-# dpkg-shlibdeps names the linked libraries (libc6, libstdc++6, libqt6core6, libqt6gui6,
+# dpkg-shlibdeps names the linked libraries (libc6, libstdc++6, libqt6core6[t64], libqt6gui6,
 # libqt6widgets6) with their versions; what Qt loads at run time must be named by hand
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET sortdemo)

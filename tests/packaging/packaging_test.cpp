@@ -370,10 +370,14 @@ TEST_F(Package, HoldsEveryFileAndNamesTheQtRuntime)
         depends << entry.trimmed().section(QChar(u' '), 0, 0);
     // the libraries the window program links, and what Qt loads at run time: the platform
     // plugins and the fonts that stand in for the classic dialog and list fonts
-    for (const QString& runtime : {u"libqt6core6"_s, u"libqt6gui6"_s, u"libqt6widgets6"_s,
+    for (const QString& runtime : {u"libqt6gui6"_s, u"libqt6widgets6"_s,
                                    u"qt6-qpa-plugins"_s, u"fonts-liberation2"_s, u"fonts-dejavu-core"_s})
         EXPECT_TRUE(depends.contains(runtime)) << runtime.toStdString() << " missing from: "
                                                << dependsField.toStdString();
+    // Qt Core's package: libqt6core6 in Debian 12 (Qt 6.4), libqt6core6t64 in Debian 13 (Qt 6.8,
+    // renamed by the 64-bit time_t transition); a name of another release fails here
+    EXPECT_TRUE(depends.contains(u"libqt6core6"_s) || depends.contains(u"libqt6core6t64"_s))
+        << "Qt Core's package missing from: " << dependsField.toStdString();
 }
 
 TEST_F(Package, CarriesTheLicenceAndTheReleaseHistoryInDebianFormat)

@@ -46,6 +46,9 @@ if(UNIX)
     file(MAKE_DIRECTORY "${_doc_build_dir}/man")
 
     if(TARGET sortdemo)
+        # dated like help2man dates sortbench's page: the month of SOURCE_DATE_EPOCH where it is
+        # set (the Makefile sets it to the last commit's time), else of this configuration
+        string(TIMESTAMP SORTDEMO_MANUAL_DATE "%B %Y" UTC)
         configure_file("${_packaging_dir}/man/sortdemo.1.in" "${_doc_build_dir}/man/sortdemo.1" @ONLY)
         add_custom_command(OUTPUT "${_doc_build_dir}/man/sortdemo.1.gz"
             COMMAND "${GZIP_PROGRAM}" -9nkf sortdemo.1

@@ -8,6 +8,23 @@ GENERATOR      := -G Ninja
 OUR_OPTIONS    := -DSORTDEMO_WERROR=ON -DSORTDEMO_BENCHMARKS=ON
 JOBS           ?= $(shell nproc)
 
+# The release build, its tests and the package take the distribution's flags from dpkg-buildflags:
+# hardening (PIE, stack protector, _FORTIFY_SOURCE, full RELRO with bindnow) and build paths
+# mapped to "." (-ffile-prefix-map). Read when a recipe runs, after `make deps` has installed
+# dpkg-dev; a plain cmake build takes none of them.
+buildflags      = $(shell command -v dpkg-buildflags >/dev/null && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $(1))
+RELEASE_OPTIONS = -DCMAKE_CXX_FLAGS="$(call buildflags,CPPFLAGS) $(call buildflags,CXXFLAGS)" \
+                  -DCMAKE_EXE_LINKER_FLAGS="$(call buildflags,LDFLAGS)"
+# Every time a build writes down (the package's file times, the manual pages' date, the
+# resources' times that rcc compiles in) is the last commit's, so that two builds of one commit
+# are the same; a SOURCE_DATE_EPOCH given from outside wins.
+ifeq ($(origin SOURCE_DATE_EPOCH),undefined)
+SOURCE_DATE_EPOCH := $(shell git log -1 --format=%ct 2>/dev/null)
+endif
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
+
 .PHONY: all deps build test test-release test-asan a11y bench run screenshot package fuzz clean
 
 all: build
@@ -18,7 +35,7 @@ deps:
 # configured again when the Makefile changes, so that a build folder made before keeps up
 # with OUR_OPTIONS
 $(BUILD_DIR)/build.ninja: Makefile
-	cmake -S . -B $(BUILD_DIR) $(GENERATOR) $(OUR_OPTIONS) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_DIR) $(GENERATOR) $(OUR_OPTIONS) $(RELEASE_OPTIONS) -DCMAKE_BUILD_TYPE=Release
 
 $(ASAN_BUILD_DIR)/build.ninja: Makefile
 	cmake -S . -B $(ASAN_BUILD_DIR) $(GENERATOR) $(OUR_OPTIONS) -DCMAKE_BUILD_TYPE=Debug \

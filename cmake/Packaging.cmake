@@ -46,6 +46,9 @@ if(UNIX)
     file(MAKE_DIRECTORY "${_doc_build_dir}/man")
 
     if(TARGET sortdemo)
+        # dated like help2man dates sortbench's page: the month of SOURCE_DATE_EPOCH where it is
+        # set (the Makefile sets it to the last commit's time), else of this configuration
+        string(TIMESTAMP SORTDEMO_MANUAL_DATE "%B %Y" UTC)
         configure_file("${_packaging_dir}/man/sortdemo.1.in" "${_doc_build_dir}/man/sortdemo.1" @ONLY)
         add_custom_command(OUTPUT "${_doc_build_dir}/man/sortdemo.1.gz"
             COMMAND "${GZIP_PROGRAM}" -9nkf sortdemo.1
@@ -108,7 +111,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/sortdemo/sortdemo")
-# dpkg-shlibdeps names the linked libraries (libc6, libstdc++6, libqt6core6, libqt6gui6,
+# dpkg-shlibdeps names the linked libraries (libc6, libstdc++6, libqt6core6[t64], libqt6gui6,
 # libqt6widgets6) with their versions; what Qt loads at run time must be named by hand
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET sortdemo)

@@ -19,6 +19,11 @@ if [ "${1:-}" != "--inside-xvfb" ]; then
 fi
 program=$2
 close_request=$3
+# Qt 6.8 (Debian 13) asks the desktop portal over the session bus, as the X platform starts,
+# which version of its screenshot service runs; with no bus here to answer, the query's
+# watcher is never freed, a loss of Qt's that LeakSanitizer reports at exit. Qt 6.4 (Debian
+# 12) asks nothing. A desktop has the bus; without it, the portal is not to be asked.
+export QT_NO_XDG_DESKTOP_PORTAL=1
 
 work=$(mktemp -d)
 pid=

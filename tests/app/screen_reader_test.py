@@ -20,6 +20,9 @@ TITLE = "Test der Effizienz von Sortieralgorithmen"
 ALGORITHMS = ["LinearSort", "RippleSort", "BubbleSort", "QuickSort", "FuzzySort"]
 COLUMNS = ["Vertauschungen", "Benötigte Zeit (ms)", "Effizienz-Index"]
 LIST_SIZE = 10000
+# AT-SPI's names of a push button's role: "push button" in at-spi2-core 2.46 (Debian 12),
+# "button" in 2.56 (Debian 13); a role of any other name fails the test
+PUSH_BUTTON_ROLES = ("push button", "button")
 
 
 def fail(message):
@@ -209,7 +212,7 @@ def main():
 
         if window.getRoleName() != "frame":
             fail("the main window is a %s, not a frame" % window.getRoleName())
-        names = {(role, name) for role, name, _ in items}
+        names = {("push button" if role in PUSH_BUTTON_ROLES else role, name) for role, name, _ in items}
         for role, name in [("table", "Unsortierte Liste:"), ("table", "Sortierte Liste (FuzzySort verwendet):")] + \
                 [("push button", "Erklärung zu " + algorithm) for algorithm in ALGORITHMS]:
             if (role, name) not in names:

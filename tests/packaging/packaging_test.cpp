@@ -2,10 +2,13 @@
 // and package.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -13,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -85,6 +89,57 @@ ToolRun RunTool(const QString& program, const QStringList& arguments, const QStr
         run.exitCode = process.exitCode();
     run.output = QString::fromUtf8(process.readAll());
     return run;
+}
+
+// A tool's standard output as it wrote it (an archive, say); empty when the tool failed.
+QByteArray ToolOutput(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted() || !process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+// Name and modification time of each member of an archive.
+struct ArchiveMember {
+    QString name;
+    qint64 mtime = -1;
+};
+
+// The members of an ar archive (a .deb): a 60-byte header each, the time in decimal at 16.
+QList<ArchiveMember> ArMembers(const QByteArray& archive)
+{
+    QList<ArchiveMember> members;
+    if (!archive.startsWith("!<arch>\n"))
+        return members;
+    for (qsizetype at = 8; at + 60 <= archive.size();) {
+        const QByteArray header = archive.mid(at, 60);
+        members.append({QString::fromLatin1(header.left(16)).trimmed(), header.mid(16, 12).trimmed().toLongLong()});
+        const qsizetype size = header.mid(48, 10).trimmed().toLongLong();
+        at += 60 + size + size % 2; // members start on even offsets
+    }
+    return members;
+}
+
+// The entries of an uncompressed tar archive: a 512-byte header each, the time in octal at 136.
+// The headers that only carry a long name or extended attributes for the next one are left out.
+QList<ArchiveMember> TarMembers(const QByteArray& archive)
+{
+    QList<ArchiveMember> members;
+    for (qsizetype at = 0; at + 512 <= archive.size();) {
+        const QByteArray header = archive.mid(at, 512);
+        if (header.count('\0') == 512)
+            break; // the end of the archive
+        const auto field = [&header](int offset, int length) { return header.mid(offset, length).split('\0').first(); };
+        const char type = header.at(156);
+        const qsizetype size = field(124, 12).trimmed().toLongLong(nullptr, 8);
+        if (type != 'L' && type != 'K' && type != 'x' && type != 'g')
+            members.append({QString::fromUtf8(field(0, 100)), field(136, 12).trimmed().toLongLong(nullptr, 8)});
+        at += 512 + (size + 511) / 512 * 512;
+    }
+    return members;
 }
 
 // The keys of the [Desktop Entry] group, values as written.
@@ -370,10 +425,14 @@ TEST_F(Package, HoldsEveryFileAndNamesTheQtRuntime)
         depends << entry.trimmed().section(QChar(u' '), 0, 0);
     // the libraries the window program links, and what Qt loads at run time: the platform
     // plugins and the fonts that stand in for the classic dialog and list fonts
-    for (const QString& runtime : {u"libqt6core6"_s, u"libqt6gui6"_s, u"libqt6widgets6"_s,
+    for (const QString& runtime : {u"libqt6gui6"_s, u"libqt6widgets6"_s,
                                    u"qt6-qpa-plugins"_s, u"fonts-liberation2"_s, u"fonts-dejavu-core"_s})
         EXPECT_TRUE(depends.contains(runtime)) << runtime.toStdString() << " missing from: "
                                                << dependsField.toStdString();
+    // Qt Core's package: libqt6core6 in Debian 12 (Qt 6.4), libqt6core6t64 in Debian 13 (Qt 6.8,
+    // renamed by the 64-bit time_t transition); a name of another release fails here
+    EXPECT_TRUE(depends.contains(u"libqt6core6"_s) || depends.contains(u"libqt6core6t64"_s))
+        << "Qt Core's package missing from: " << dependsField.toStdString();
 }
 
 TEST_F(Package, CarriesTheLicenceAndTheReleaseHistoryInDebianFormat)
@@ -404,6 +463,81 @@ TEST_F(Package, CarriesTheLicenceAndTheReleaseHistoryInDebianFormat)
     ASSERT_EQ(changelog.exitCode, 0) << changelog.output.toStdString();
     EXPECT_TRUE(changelog.output.startsWith(u"sortdemo ("_s + ProjectVersion + u") "_s))
         << changelog.output.toStdString();
+}
+
+// What would make two builds of one commit differ: times of the build, and the folders it ran in.
+TEST_F(Package, DatesEveryFileAndPageBySourceDateEpoch)
+{
+    bool isNumber = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&isNumber);
+    if (!isNumber)
+        GTEST_SKIP() << "SOURCE_DATE_EPOCH is not set, so the package has the time it was made "
+                        "(the Makefile sets it to the last commit's time)";
+
+    QFile package(m_package);
+    ASSERT_TRUE(package.open(QIODevice::ReadOnly));
+    QStringList wrong;
+    const auto check = [&](const QString& archive, const QList<ArchiveMember>& members) {
+        EXPECT_FALSE(members.isEmpty()) << archive.toStdString();
+        for (const ArchiveMember& member : members) {
+            if (member.mtime != epoch)
+                wrong << archive + u": "_s + member.name + u" "_s + QString::number(member.mtime);
+        }
+    };
+    check(u"the .deb"_s, ArMembers(package.readAll()));
+    check(u"control"_s, TarMembers(ToolOutput(u"dpkg-deb"_s, {u"--ctrl-tarfile"_s, m_package})));
+    check(u"data"_s, TarMembers(ToolOutput(u"dpkg-deb"_s, {u"--fsys-tarfile"_s, m_package})));
+    EXPECT_TRUE(wrong.isEmpty()) << "times other than SOURCE_DATE_EPOCH " << epoch << ":\n"
+                                 << wrong.join(QChar(u'\n')).toStdString();
+
+    // the manual pages' dates, in the form help2man gives them: "December 2026"
+    const QString month = QLocale::c().toString(QDateTime::fromSecsSinceEpoch(epoch, QTimeZone::utc()), u"MMMM yyyy"_s);
+    static const QRegularExpression title(uR"re(^\.TH +\S+ +"?\w+"? +"([^"]*)")re"_s, QRegularExpression::MultilineOption);
+    const QStringList pages = QDir(m_root + u"/usr/share/man/man1"_s).entryList({u"*.gz"_s}, QDir::Files);
+    EXPECT_EQ(pages.size(), SORTBENCH_MANUAL_PAGE ? 2 : 1);
+    for (const QString& page : pages) {
+        const ToolRun text = RunTool(u"gzip"_s, {u"-dc"_s, m_root + u"/usr/share/man/man1/"_s + page});
+        EXPECT_EQ(title.match(text.output).captured(1), month) << page.toStdString();
+    }
+
+    // rcc compiles each resource's time into the program; the icons here come from the same list
+    EXPECT_EQ(QFileInfo(u":/icons/sortdemo.png"_s).lastModified().toSecsSinceEpoch(), epoch);
+}
+
+TEST_F(Package, HoldsNoBuildFolder)
+{
+    // each folder as a path begins with it or a C string names it: a bare "/project" may be
+    // part of a text ("</project_license>")
+    QList<QByteArray> paths;
+    for (const QByteArray& folder : {QByteArrayLiteral(SOURCE_DIR), QByteArrayLiteral(BINARY_DIR)})
+        paths << folder + '/' << folder + '\0';
+    const auto expectNoFolderIn = [&paths](const QString& file) {
+        QFile opened(file);
+        ASSERT_TRUE(opened.open(QIODevice::ReadOnly)) << file.toStdString();
+        const QByteArray bytes = opened.readAll();
+        for (const QByteArray& path : paths)
+            EXPECT_FALSE(bytes.contains(path)) << file.toStdString() << " holds " << path.chopped(1).toStdString();
+    };
+    for (QDirIterator it(m_root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        expectNoFolderIn(it.next());
+    // the programs before stripping, debug information included: the build ID the package keeps
+    // is a hash over all of it (the Makefile maps the folder to "." with -ffile-prefix-map)
+    expectNoFolderIn(QStringLiteral(SORTDEMO_PROGRAM));
+    expectNoFolderIn(QStringLiteral(SORTBENCH_PROGRAM));
+}
+
+// Each program as built with the distribution's hardening flags, which the Makefile's release
+// build takes from dpkg-buildflags: PIE, stack protector, _FORTIFY_SOURCE, full RELRO and bindnow.
+TEST_F(Package, ShowsNoHardeningTagToLintian)
+{
+    if (!HARDENED_BUILD)
+        GTEST_SKIP() << "built without the distribution's hardening flags (the Makefile's release build has them)";
+    if (!Installed(u"lintian"_s))
+        GTEST_SKIP() << "lintian is not installed";
+    const ToolRun run = RunTool(u"lintian"_s, {u"--display-info"_s, m_package});
+    ASSERT_TRUE(run.started);
+    // one "I: sortdemo: hardening-no-bindnow [usr/bin/sortbench]" line a missing flag and program
+    EXPECT_FALSE(run.output.contains(u" hardening-"_s)) << run.output.toStdString();
 }
 
 TEST_F(Package, PassesLintian)

@@ -796,6 +796,8 @@ TEST_F(Sortbench, ChartRendersWithGermanLabelsEvenForAnOddFileName)
 
 TEST_F(Sortbench, ShowsItsProgressOnlyOnATerminalWithoutQuietAndLeavesTheLineBlankOnCtrlC)
 {
+    if (!TPseudoTerminal::Available())
+        GTEST_SKIP() << "this machine gives out no pseudo-terminal (is /dev/pts mounted?)";
     using namespace std::chrono_literals;
     // runs for days: ten thousand LinearSorts of 65535 values, until the test sends Ctrl+C's signal
     const std::vector<std::string> endless = {"--size",     "65535", "--seed",   "1",

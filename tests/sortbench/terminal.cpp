@@ -26,6 +26,16 @@ void Require(bool done, const char* what)
 
 } // namespace
 
+bool TPseudoTerminal::Available()
+{
+    try {
+        TPseudoTerminal probe;
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 TPseudoTerminal::TPseudoTerminal()
 {
     near_ = posix_openpt(O_RDWR | O_NOCTTY);

@@ -7,6 +7,9 @@
 
 class TPseudoTerminal {
 public:
+    // Whether this machine gives out pseudo-terminals: a bare chroot, for one, has no /dev/pts.
+    static bool Available();
+
     // 120 columns wide, raw: bytes arrive as written.
     TPseudoTerminal();
     ~TPseudoTerminal();

@@ -2,6 +2,7 @@
 // reader wherever the user is, and nothing on the screen.
 #include "vcl/Forms.h"
 
+#include "vcl/internal/Accessible.h"
 #include "vcl/internal/FormWindow.h"
 
 #include <QAccessible>
@@ -54,29 +55,26 @@ private:
     TAnnouncer* m_announcer;
 };
 
-QAccessibleInterface* AnnouncerAccessibleFor(const QString&, QObject* object)
-{
-    if (auto* announcer = dynamic_cast<TAnnouncer*>(object))
-        return new TAnnouncerAccessible(announcer);
-    return nullptr;
-}
-
 TAnnouncer* AnnouncerOf(QWidget* window)
 {
     for (QObject* child : window->children()) {
         if (auto* announcer = dynamic_cast<TAnnouncer*>(child))
             return announcer;
     }
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(AnnouncerAccessibleFor);
-        return true;
-    }();
-    (void)factoryInstalled;
     return new TAnnouncer(window);
 }
 
 } // namespace
 #endif
+
+QAccessibleInterface* AnnouncerAccessibleFor(const QString&, [[maybe_unused]] QObject* object)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (auto* announcer = dynamic_cast<TAnnouncer*>(object))
+        return new TAnnouncerAccessible(announcer);
+#endif
+    return nullptr;
+}
 
 void TForm::Announce(std::string_view sentence)
 {

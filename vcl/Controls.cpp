@@ -360,11 +360,8 @@ void TLabel::SetFocusControl(TControl* control)
 
 void TLabel::SetDecorative(bool decorative)
 {
-    QLabel* label = Widget();
-    label->setProperty("Decorative", decorative);
-    // Qt makes a widget's accessible face once and keeps it: let it make it anew
-    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    Widget()->setProperty("Decorative", decorative);
+    ForgetFace(Widget());
 }
 
 void TLabel::AdjustBounds()

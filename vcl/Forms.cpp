@@ -146,6 +146,8 @@ QAccessibleInterface* AccessibleFor(const QString& className, QObject* object)
         return face;
     if (QAccessibleInterface* face = TableAccessibleFor(className, object))
         return face;
+    if (QAccessibleInterface* face = AnnouncerAccessibleFor(className, object))
+        return face;
     if (className == QLatin1String("QDialog")) {
         if (auto* window = dynamic_cast<TFormWindow*>(object))
             return new TFormAccessible(window);

@@ -146,13 +146,6 @@ TLabelTable* TableOf(const QObject* box)
     return nullptr;
 }
 
-// Makes Qt make the accessible face of `object` anew when next asked.
-void ForgetFace(QObject* object)
-{
-    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
-}
-
 // The group box as a table of its label cells.
 class TTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
@@ -292,6 +285,12 @@ void TGroupBox::ReadAsTable(int columns, const std::vector<TLabel*>& cells)
     for (TLabel* cell : cells)
         ForgetFace(cell->Widget());
     box->update();
+}
+
+void ForgetFace(QObject* object)
+{
+    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
 }
 
 bool IsReadAsTable(const QWidget* widget)

@@ -1,5 +1,6 @@
-// How the layer's compound controls meet assistive technology: a list box by its current
-// line, a group box of labels as a table. Internal to the layer; the forms never see it.
+// How the layer's controls meet assistive technology beyond Qt's own faces: a list box by
+// its current line, a group box of labels as a table, a form's announcements. Internal
+// to the layer; the forms never see it.
 #pragma once
 
 class QAccessibleInterface;
@@ -18,6 +19,14 @@ void FocusChild(QWidget* container, int child);
 
 // The face of a list box; null for any other object.
 QAccessibleInterface* ListAccessibleFor(const QString& className, QObject* object);
+
+// Makes Qt make the accessible face of `object` anew when next asked: Qt makes a face
+// once and keeps it, so one made before a control changed its kind would stay.
+void ForgetFace(QObject* object);
+
+// The face of the notification a form's announcements appear in (before Qt 6.8,
+// which announces by itself); null for any other object.
+QAccessibleInterface* AnnouncerAccessibleFor(const QString& className, QObject* object);
 
 // Whether `widget` is a group box read as a table. Its keys only move the reader from
 // cell to cell: it is read, not used, and stays as it is while its form is busy.

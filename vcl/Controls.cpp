@@ -1,37 +1,23 @@
-// Buttons, labels, list boxes, group boxes and bevels on Qt widgets.
+// Buttons, labels, list boxes, group boxes and bevels on Qt widgets, and their tab order.
 #include "vcl/Controls.h"
 
-#include "vcl/Forms.h"
-#include "vcl/internal/Accessible.h"
 #include "vcl/internal/Faces.h"
-#include "vcl/internal/FormWindow.h"
+#include "vcl/internal/Widgets.h"
 
 #include <QAccessible>
-#include <QGroupBox>
-#include <QLabel>
-#include <QListWidget>
+#include <QKeyEvent>
+#include <QMetaObject>
 #include <QPainter>
-#include <QPushButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
-// Ends a control with its widget: a child of the widget, it goes when the widget goes.
-class TControlLifetime : public QObject {
-public:
-    TControlLifetime(QWidget* widget, TControl* control) : QObject(widget), m_control(control) {}
-    ~TControlLifetime() override { delete m_control; }
-    TControlLifetime(const TControlLifetime&) = delete;
-    TControlLifetime& operator=(const TControlLifetime&) = delete;
-
-private:
-    TControl* m_control;
-};
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 namespace {
-
-// The dynamic property through which a widget knows the control standing on it.
-constexpr const char* ControlProperty = "Control";
 
 // A caption as it is read aloud, or shown where no control takes its access key:
 // without its access-key marks.
@@ -47,51 +33,6 @@ QString WithoutAccessKeyMarks(const QString& caption)
     }
     return text;
 }
-
-// The heavier frame of the default button: the style's button a pixel smaller, so
-// that its own focus marks stay visible, inside one more line of window text.
-class TButtonWidget : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        if (!isDefault()) {
-            QPushButton::paintEvent(event);
-            return;
-        }
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.rect.adjust(1, 1, -1, -1);
-        painter.drawControl(QStyle::CE_PushButton, option);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
-
-// Static text drawn and measured as the forms' sizes were measured: in the form's own
-// faces, with a bold drawn twice where the face has none.
-class TLabelWidget : public QLabel {
-public:
-    using QLabel::QLabel;
-
-    // The font as the form states it, which the Qt font only approximates.
-    TFont FormFont;
-
-    // Qt's text flags for the caption: word wrap, and the access-key mark where there
-    // is a control to move the focus to.
-    int TextFlags() const { return (wordWrap() ? Qt::TextWordWrap : 0) | (buddy() ? Qt::TextShowMnemonic : 0); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        DrawFormText(painter, contentsRect(), TextFlags() | alignment(), text(), FormFont, *style(), palette(),
-                     isEnabled(), foregroundRole());
-    }
-};
 
 TLabelWidget* LabelWidget(const TLabel& label)
 {
@@ -111,28 +52,217 @@ public:
     }
 };
 
-// A sunken line: shadow above, highlight below, along the bottom edge.
-class TBevelWidget : public QWidget {
-public:
-    using QWidget::QWidget;
+// Tells assistive technology that child `child` of `container`, which has the keyboard
+// focus, is where the user is.
+void FocusChild(QWidget* container, int child)
+{
+    QAccessibleEvent focus(container, QAccessible::Focus);
+    focus.setChild(child);
+    QAccessible::updateAccessibility(&focus);
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        const int bottom = height() - 1;
-        painter.setPen(palette().color(QPalette::Dark));
-        painter.drawLine(0, bottom - 1, width() - 1, bottom - 1);
-        painter.setPen(palette().color(QPalette::Light));
-        painter.drawLine(0, bottom, width() - 1, bottom);
+// Makes Qt make the accessible face of `object` anew when next asked: Qt makes a face
+// once and keeps it, so one made before a control changed its kind would stay.
+void ForgetFace(QObject* object)
+{
+    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+}
+
+// The link of `widget` to its control, if a control stands on it.
+TControlLink* LinkOf(const QWidget* widget)
+{
+    return widget ? widget->findChild<TControlLink*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// Appends the children of `parent` that have a tab order, lowest first, each
+// followed by its own children.
+void CollectTabOrder(QWidget* parent, std::vector<QWidget*>& chain)
+{
+    std::vector<std::pair<int, QWidget*>> children;
+    for (QObject* child : parent->children()) {
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow()) {
+            const TControlLink* link = LinkOf(widget);
+            children.emplace_back(link ? link->TabOrder.value_or(0) : 0, widget);
+        }
     }
-};
+    std::stable_sort(children.begin(), children.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [order, child] : children) {
+        if (const TControlLink* link = LinkOf(child); link && link->TabOrder)
+            chain.push_back(child);
+        CollectTabOrder(child, chain);
+    }
+}
 
 } // namespace
 
 TControl* ControlOf(const QWidget* widget)
 {
-    return widget ? static_cast<TControl*>(widget->property(ControlProperty).value<void*>()) : nullptr;
+    const TControlLink* link = LinkOf(widget);
+    return link ? link->Control : nullptr;
+}
+
+void ArrangeTabOrder(QWidget* window)
+{
+    std::vector<QWidget*> chain;
+    CollectTabOrder(window, chain);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// ---------------------------------------------------------------------------
+// The widgets
+
+// The heavier frame of the default button: the style's button a pixel smaller, so
+// that its own focus marks stay visible, inside one more line of window text.
+void TButtonWidget::paintEvent(QPaintEvent* event)
+{
+    if (!isDefault()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect.adjust(1, 1, -1, -1);
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TLabelWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    DrawFormText(painter, contentsRect(), TextFlags() | alignment(), text(), FormFont, *style(), palette(),
+                 isEnabled(), foregroundRole());
+}
+
+TListBoxWidget::TListBoxWidget(QWidget* parent)
+    : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // every line has the same height, so the view need not measure 10000 of them
+    setUniformItemSizes(true);
+    setItemDelegate(new TItemHeightDelegate(this));
+}
+
+void TListBoxWidget::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    // Qt announces the list itself once the focus has arrived, after this event; the
+    // line must come later still
+    QMetaObject::invokeMethod(this, &TListBoxWidget::AnnounceCurrentLine, Qt::QueuedConnection);
+}
+
+void TListBoxWidget::AnnounceCurrentLine()
+{
+    // Qt's item view makes the first line current as the focus comes in, unless a
+    // click chose another; an empty list has none, and is read as the list
+    if (hasFocus() && currentRow() >= 0)
+        FocusChild(this, currentRow());
+}
+
+void TGroupBoxWidget::ReadAsTable(int columns, std::vector<QPointer<QLabel>> cells)
+{
+    m_columns = columns;
+    m_cells = std::move(cells);
+    m_current = 0;
+    setFocusPolicy(Qt::TabFocus);
+    update();
+}
+
+void TGroupBoxWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (!IsTable() || !Move(*event))
+        QGroupBox::keyPressEvent(event);
+}
+
+void TGroupBoxWidget::focusInEvent(QFocusEvent* event)
+{
+    QGroupBox::focusInEvent(event);
+    if (!IsTable())
+        return;
+    // Qt announces the group box itself once the focus has arrived, after this event;
+    // the cell must come later still
+    QMetaObject::invokeMethod(this, &TGroupBoxWidget::AnnounceCurrent, Qt::QueuedConnection);
+    update();
+}
+
+void TGroupBoxWidget::focusOutEvent(QFocusEvent* event)
+{
+    QGroupBox::focusOutEvent(event);
+    update();
+}
+
+void TGroupBoxWidget::paintEvent(QPaintEvent* event)
+{
+    QGroupBox::paintEvent(event);
+    PaintFocusFrame();
+}
+
+// Arrows go from cell to cell, Left and Right on to the row before or after in reading
+// order; Home and End to the ends of the row, with Ctrl to those of the table.
+bool TGroupBoxWidget::Move(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const int row = m_current / m_columns;
+    int target = -1;
+    if (modifiers == Qt::NoModifier) {
+        switch (key.key()) {
+        case Qt::Key_Left: target = m_current - 1; break;
+        case Qt::Key_Right: target = m_current + 1; break;
+        case Qt::Key_Up: target = m_current - m_columns; break;
+        case Qt::Key_Down: target = m_current + m_columns; break;
+        case Qt::Key_Home: target = row * m_columns; break;
+        case Qt::Key_End: target = row * m_columns + m_columns - 1; break;
+        default: return false;
+        }
+    } else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_Home) {
+        target = 0;
+    } else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_End) {
+        target = Count() - 1;
+    } else {
+        return false;
+    }
+    // at an edge the key does nothing, as in any other grid
+    if (target >= 0 && target < Count() && target != m_current) {
+        m_current = target;
+        update();
+        AnnounceCurrent();
+    }
+    return true;
+}
+
+void TGroupBoxWidget::AnnounceCurrent()
+{
+    if (hasFocus() && Cell(m_current))
+        FocusChild(this, m_current);
+}
+
+void TGroupBoxWidget::PaintFocusFrame()
+{
+    const QLabel* cell = Cell(m_current);
+    if (!hasFocus() || !cell)
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    // just outside the cell's text, in the space between the rows
+    frame.rect = cell->geometry().adjusted(-2, -1, 2, 1);
+    frame.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+}
+
+void TBevelWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const int bottom = height() - 1;
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(0, bottom - 1, width() - 1, bottom - 1);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(0, bottom, width() - 1, bottom);
 }
 
 // ---------------------------------------------------------------------------
@@ -142,8 +272,7 @@ TControl::TControl(QWidget* widget)
     : m_widget(widget)
 {
     // the widget goes with its parent, and the control with it
-    new TControlLifetime(widget, this);
-    widget->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+    new TControlLink(widget, this);
     widget->show();
 }
 
@@ -193,7 +322,10 @@ void TControl::SetFont(const TFont& font)
 
 void TControl::SetTabOrder(int order)
 {
-    SetControlTabOrder(m_widget, order);
+    LinkOf(m_widget)->TabOrder = order;
+    // the order is arranged when the window is shown, and at once where it shows already
+    if (m_widget->window()->isVisible())
+        ArrangeTabOrder(m_widget->window());
 }
 
 void TControl::Update()
@@ -220,7 +352,7 @@ void TControl::SetAccessibleDescription(std::string_view description)
 // TButton
 
 TButton::TButton(TWinControl* parent)
-    : TControl(new TButtonWidget(parent->ClientWidget()))
+    : TControl(new TButtonWidget(ClientWidget(parent)))
 {
     QObject::connect(Widget(), &QPushButton::clicked, [this] {
         if (const TNotifyEvent handler = OnClick)
@@ -266,7 +398,7 @@ void TButton::Click()
 // TLabel
 
 TLabel::TLabel(TWinControl* parent)
-    : TControl(new TLabelWidget(parent->ClientWidget()))
+    : TControl(new TLabelWidget(ClientWidget(parent)))
 {
     QLabel* label = Widget();
     label->setTextFormat(Qt::PlainText);
@@ -360,7 +492,7 @@ void TLabel::SetFocusControl(TControl* control)
 
 void TLabel::SetDecorative(bool decorative)
 {
-    Widget()->setProperty("Decorative", decorative);
+    LabelWidget(*this)->Decorative = decorative;
     ForgetFace(Widget());
 }
 
@@ -389,15 +521,8 @@ void TLabel::AdjustBounds()
 // TListBox
 
 TListBox::TListBox(TWinControl* parent)
-    : TControl(new QListWidget(parent->ClientWidget()))
+    : TControl(new TListBoxWidget(ClientWidget(parent)))
 {
-    QListWidget* list = Widget();
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // every line has the same height, so the view need not measure 10000 of them
-    list->setUniformItemSizes(true);
-    list->setItemDelegate(new TItemHeightDelegate(list));
-    FollowCurrentLine(list);
 }
 
 QListWidget* TListBox::Widget() const
@@ -444,13 +569,13 @@ std::string TListBoxItems::operator[](int index) const
 // TGroupBox and TBevel
 
 TGroupBox::TGroupBox(TWinControl* parent)
-    : TControl(new QGroupBox(parent->ClientWidget()))
+    : TControl(new TGroupBoxWidget(ClientWidget(parent)))
 {
 }
 
-QWidget* TGroupBox::ClientWidget() const
+TClientArea TGroupBox::ClientArea() const
 {
-    return Widget();
+    return TClientArea(Widget());
 }
 
 QGroupBox* TGroupBox::Widget() const
@@ -458,7 +583,25 @@ QGroupBox* TGroupBox::Widget() const
     return static_cast<QGroupBox*>(TControl::Widget());
 }
 
+void TGroupBox::ReadAsTable(int columns, const std::vector<TLabel*>& cells)
+{
+    auto* box = static_cast<TGroupBoxWidget*>(Widget());
+    if (columns < 1 || cells.size() % static_cast<std::size_t>(columns) != 0)
+        throw std::invalid_argument("a table is made of whole rows");
+    std::vector<QPointer<QLabel>> labels;
+    for (TLabel* cell : cells) {
+        if (!cell || cell->Widget()->parentWidget() != box)
+            throw std::invalid_argument("a table is made of the group box's own labels");
+        labels.emplace_back(cell->Widget());
+    }
+    box->ReadAsTable(columns, std::move(labels));
+    // faces made before are those of a group box and of plain labels
+    ForgetFace(box);
+    for (TLabel* cell : cells)
+        ForgetFace(cell->Widget());
+}
+
 TBevel::TBevel(TWinControl* parent)
-    : TControl(new TBevelWidget(parent->ClientWidget()))
+    : TControl(new TBevelWidget(ClientWidget(parent)))
 {
 }

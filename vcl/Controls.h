@@ -16,19 +16,20 @@ class QListWidget;
 class QPushButton;
 class QWidget;
 
-class TForm;
+class TClientArea;
 
 // What a control's event calls; the sender is not passed, no handler of ours needs it.
 using TNotifyEvent = std::function<void()>;
 
 // Something that parents controls: a form or a group box.
 class TWinControl {
-public:
-    // The Qt widget the children are placed on.
-    virtual QWidget* ClientWidget() const = 0;
-
 protected:
     ~TWinControl() = default;
+
+private:
+    friend class TClientArea;
+    // Where the children are placed, as only the layer knows it.
+    virtual TClientArea ClientArea() const = 0;
 };
 
 // What every control offers: bounds in its parent's pixels, enabled state, font, tab
@@ -70,7 +71,7 @@ protected:
     virtual ~TControl();
 
 private:
-    friend class TControlLifetime;
+    friend class TControlLink;
 
     QWidget* m_widget;
     TFont m_font;
@@ -181,8 +182,10 @@ public:
     // std::invalid_argument unless `cells` are whole rows of the group box's own labels.
     void ReadAsTable(int columns, const std::vector<TLabel*>& cells);
 
-    QWidget* ClientWidget() const override;
     QGroupBox* Widget() const;
+
+private:
+    TClientArea ClientArea() const override;
 };
 
 // A separator: a sunken line along the bottom edge of its bounds.

@@ -4,9 +4,9 @@
 #include "vcl/internal/Accessible.h"
 #include "vcl/internal/Faces.h"
 #include "vcl/internal/FormWindow.h"
+#include "vcl/internal/Widgets.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -18,13 +18,9 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
-
-// The dynamic property that holds a control's place in its parent's tab order.
-constexpr const char* TabOrderProperty = "TabOrder";
 
 // The platform style, except that access keys are always underlined, as the forms
 // were drawn; some styles hide them until Alt is held.
@@ -38,25 +34,6 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
-
-// Appends the children of `parent` that have a tab order, lowest first, each
-// followed by its own children.
-void CollectTabOrder(QWidget* parent, std::vector<QWidget*>& chain)
-{
-    std::vector<QWidget*> children;
-    for (QObject* child : parent->children()) {
-        if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
-            children.push_back(widget);
-    }
-    std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
-        return a->property(TabOrderProperty).toInt() < b->property(TabOrderProperty).toInt();
-    });
-    for (QWidget* child : children) {
-        if (child->property(TabOrderProperty).isValid())
-            chain.push_back(child);
-        CollectTabOrder(child, chain);
-    }
-}
 
 // Swallows the user's input on its way to any window or control of the program.
 class TInputSwallower : public QObject {
@@ -90,82 +67,7 @@ protected:
     }
 };
 
-// Arranges the tab order of the controls on `window` by their places.
-void ArrangeTabOrder(QWidget* window)
-{
-    std::vector<QWidget*> chain;
-    CollectTabOrder(window, chain);
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
-}
-
-// A form's window as assistive technology sees it: a window or a dialog, and busy
-// while the form is.
-class TFormAccessible : public QAccessibleWidget {
-public:
-    explicit TFormAccessible(TFormWindow* window) : QAccessibleWidget(window, QAccessible::Dialog), m_window(window) {}
-
-    // Every form's window is Qt's dialog, for the modal display any form may be given;
-    // what it is to the user is the platform's rule: a form without a system menu, or
-    // one shown modally, answers and goes, a dialog; any other is a window.
-    QAccessible::Role role() const override
-    {
-        const bool dialog = !(m_window->Form().BorderIcons() & biSystemMenu) || m_window->isModal();
-        return dialog ? QAccessible::Dialog : QAccessible::Window;
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.busy = m_window->Form().Busy();
-        return state;
-    }
-
-private:
-    TFormWindow* m_window;
-};
-
-// A label that only draws part of another label's text: left out of what is read.
-class TDecorativeAccessible : public QAccessibleWidget {
-public:
-    explicit TDecorativeAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text) const override { return {}; }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.invisible = true;
-        return state;
-    }
-};
-
-QAccessibleInterface* AccessibleFor(const QString& className, QObject* object)
-{
-    if (QAccessibleInterface* face = ListAccessibleFor(className, object))
-        return face;
-    if (QAccessibleInterface* face = TableAccessibleFor(className, object))
-        return face;
-    if (QAccessibleInterface* face = AnnouncerAccessibleFor(className, object))
-        return face;
-    if (className == QLatin1String("QDialog")) {
-        if (auto* window = dynamic_cast<TFormWindow*>(object))
-            return new TFormAccessible(window);
-    } else if (className == QLatin1String("QLabel") && object->property("Decorative").toBool()) {
-        return new TDecorativeAccessible(static_cast<QWidget*>(object));
-    }
-    return nullptr;
-}
-
 } // namespace
-
-void SetControlTabOrder(QWidget* control, int order)
-{
-    control->setProperty(TabOrderProperty, order);
-    // the order is arranged when the window is shown, and at once where it shows already
-    if (control->window()->isVisible())
-        ArrangeTabOrder(control->window());
-}
 
 // ---------------------------------------------------------------------------
 // TFormWindow
@@ -224,9 +126,9 @@ TForm::~TForm()
     m_window->hide();
 }
 
-QWidget* TForm::ClientWidget() const
+TClientArea TForm::ClientArea() const
 {
-    return m_window.get();
+    return TClientArea(m_window.get());
 }
 
 QDialog* TForm::Widget() const
@@ -442,6 +344,11 @@ void TForm::Close()
     m_window->close();
 }
 
+void TForm::Announce(std::string_view sentence)
+{
+    AnnounceIn(m_window.get(), ToQt(sentence));
+}
+
 TButton* TForm::DefaultButton() const
 {
     for (const QPushButton* button : m_window->findChildren<QPushButton*>()) {
@@ -456,8 +363,15 @@ TButton* TForm::DefaultButton() const
 
 TApplication* Application = nullptr;
 
+// The toolkit the program runs on.
+struct TApplication::TToolkit {
+    TToolkit(int& argc, char** argv) : Application(argc, argv) {}
+
+    QApplication Application;
+};
+
 TApplication::TApplication(int& argc, char** argv)
-    : m_toolkit(std::make_unique<QApplication>(argc, argv))
+    : m_toolkit(std::make_unique<TToolkit>(argc, argv))
 {
     Application = this;
     // the main form's closing ends the program, whatever other windows are open
@@ -528,12 +442,12 @@ int TApplication::Run()
 void TApplication::DiscardPendingInput()
 {
     TInputSwallower swallower;
-    m_toolkit->installEventFilter(&swallower);
+    m_toolkit->Application.installEventFilter(&swallower);
     // a round trip to the window system: whatever it had queued for the program
     // arrives and is delivered, to the filter, before this returns; mouse moves,
     // paints and the window manager's requests pass as usual
     QGuiApplication::sync();
-    m_toolkit->removeEventFilter(&swallower);
+    m_toolkit->Application.removeEventFilter(&swallower);
 }
 
 void TApplication::Terminate()

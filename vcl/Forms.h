@@ -11,9 +11,7 @@
 #include <string_view>
 #include <vector>
 
-class QApplication;
 class QDialog;
-class QWidget;
 
 enum TFormBorderStyle { bsSingle, bsSizeable };
 
@@ -88,12 +86,13 @@ public:
     // reader speaks without the user moving; the window shows nothing of it.
     void Announce(std::string_view sentence);
 
-    QWidget* ClientWidget() const override;
     // The Qt window behind the form, for tests.
     QDialog* Widget() const;
 
 private:
     friend class TFormWindow;
+
+    TClientArea ClientArea() const override;
 
     void ApplyBorder();
     void ApplyOuterSize();
@@ -159,7 +158,8 @@ public:
 private:
     void Adopt(TForm* form, std::function<void()> forget);
 
-    std::unique_ptr<QApplication> m_toolkit;
+    struct TToolkit;
+    std::unique_ptr<TToolkit> m_toolkit;
     std::string m_title;
     TForm* m_mainForm = nullptr;
     bool m_terminated = false;

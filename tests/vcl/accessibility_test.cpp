@@ -49,6 +49,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
     }
 
+    ScopedAccessibility listening;
     TForm form;
     TListBox* list = nullptr;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vcl/internal/Faces.h"
+#include "vcl/internal/Widgets.h"
 #include "vcl/vcl.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <cstdlib>
 
@@ -48,8 +52,7 @@ inline bool IsOfKind(const QWidget* widget, ControlKind kind)
     case ControlKind::Button: return qobject_cast<const QPushButton*>(widget) != nullptr;
     case ControlKind::ListBox: return qobject_cast<const QListWidget*>(widget) != nullptr;
     case ControlKind::GroupBox: return qobject_cast<const QGroupBox*>(widget) != nullptr;
-    // a bevel paints itself on a plain widget
-    case ControlKind::Bevel: return widget->metaObject() == &QWidget::staticMetaObject;
+    case ControlKind::Bevel: return qobject_cast<const TBevelWidget*>(widget) != nullptr;
     }
     return false;
 }
@@ -78,4 +81,20 @@ public:
 
 private:
     QLocale m_before;
+};
+
+// While it lives, the program runs as it does while assistive technology listens (as
+// Qt's own accessibility tests run): Qt then tells the faces of every change it reports
+// only to a listener, such as an item view's change of its rows.
+class ScopedAccessibility {
+public:
+    ScopedAccessibility() : m_wasActive(Platform()->isActive()) { Platform()->setActive(true); }
+    ~ScopedAccessibility() { Platform()->setActive(m_wasActive); }
+    ScopedAccessibility(const ScopedAccessibility&) = delete;
+    ScopedAccessibility& operator=(const ScopedAccessibility&) = delete;
+
+private:
+    static QPlatformAccessibility* Platform() { return QGuiApplicationPrivate::platformIntegration()->accessibility(); }
+
+    bool m_wasActive;
 };

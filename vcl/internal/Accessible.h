@@ -1,37 +1,16 @@
-// How the layer's controls meet assistive technology beyond Qt's own faces: a list box by
-// its current line, a group box of labels as a table, a form's announcements. Internal
-// to the layer; the forms never see it.
+// Inside the layer: how its widgets meet assistive technology beyond Qt's own faces. The
+// forms never see this.
 #pragma once
 
 class QAccessibleInterface;
-class QListWidget;
 class QObject;
 class QString;
 class QWidget;
 
-// Keeps assistive technology on the current line of `list` while the list has the
-// keyboard focus, the first line when none was chosen.
-void FollowCurrentLine(QListWidget* list);
+// The layer's accessibility factory: the face of each of its widgets that Qt's own
+// would not read as the user sees it; null for any other object.
+QAccessibleInterface* AccessibleFor(const QString& className, QObject* object);
 
-// Tells assistive technology that child `child` of `container`, which has the keyboard
-// focus, is where the user is.
-void FocusChild(QWidget* container, int child);
-
-// The face of a list box; null for any other object.
-QAccessibleInterface* ListAccessibleFor(const QString& className, QObject* object);
-
-// Makes Qt make the accessible face of `object` anew when next asked: Qt makes a face
-// once and keeps it, so one made before a control changed its kind would stay.
-void ForgetFace(QObject* object);
-
-// The face of the notification a form's announcements appear in (before Qt 6.8,
-// which announces by itself); null for any other object.
-QAccessibleInterface* AnnouncerAccessibleFor(const QString& className, QObject* object);
-
-// Whether `widget` is a group box read as a table. Its keys only move the reader from
-// cell to cell: it is read, not used, and stays as it is while its form is busy.
-bool IsReadAsTable(const QWidget* widget);
-
-// The face of a group box read as a table, or of one of its cells; null for any other
-// object.
-QAccessibleInterface* TableAccessibleFor(const QString& className, QObject* object);
+// Tells assistive technology what a command did in `window`, in one sentence that a
+// screen reader speaks without the user moving.
+void AnnounceIn(QWidget* window, const QString& sentence);

@@ -129,13 +129,6 @@ TMainForm::TMainForm()
          "S&ortierte Liste (FuzzySort verwendet):", StartBtn},
     }};
 
-    // a figure heard on its own says nothing: each cell is described by its column and row
-    for (const TSortRow& row : SortRows) {
-        row.StatLabel->SetAccessibleDescription(Label3->Caption() + ", " + row.Name);
-        row.TimeLabel->SetAccessibleDescription(Label9->Caption() + ", " + row.Name);
-        row.EffLabel->SetAccessibleDescription(Label10->Caption() + ", " + row.Name);
-    }
-
     // read cell by cell as the table it looks like: the headings, then a row for each sort
     GroupBox1->ReadAsTable(4, {Label8, Label3, Label9, Label10,
                                Label4, StatLabel1, TimeLabel1, EffLabel1,

@@ -124,10 +124,16 @@ def read_out(window):
             for item in descendants(window) if item.getState().contains(pyatspi.STATE_SHOWING)]
 
 
-def cells(items):
-    """The statistics table's cells, by their description."""
-    return {description: name for role, name, description in items
-            if role == "table cell" and any(description.startswith(column + ", ") for column in COLUMNS)}
+def cells(window):
+    """The statistics table's figures, by the headings of their column and row
+    ("Vertauschungen, LinearSort")."""
+    for item in descendants(window):
+        if item.getRoleName() == "table" and not is_list_box(item):
+            table = item.queryTable()
+            return {"%s, %s" % (table.getColumnHeader(column).name, table.getRowHeader(row).name):
+                    table.getAccessibleAt(row, column).name
+                    for row in range(1, table.nRows) for column in range(1, table.nColumns)}
+    return {}
 
 
 def press_and_follow(x11_window, keys, what):
@@ -198,10 +204,10 @@ def main():
                     is_list_box(item) and item.childCount > 0 for item in descendants(window)))
                 expect_said("Unsortierte Liste mit 10000 Zahlen erstellt.", ALGORITHMS[0] + " >")
             else:
-                wait_for(expected + "'s row", lambda: not is_busy(window) and cells(read_out(window)).get(
+                wait_for(expected + "'s row", lambda: not is_busy(window) and cells(window).get(
                     COLUMNS[0] + ", " + expected, "-") not in ("-", "Wird sortiert"))
                 # the row's own figures, as the table shows them
-                row = [cells(read_out(window))[column + ", " + expected] for column in COLUMNS]
+                row = [cells(window)[column + ", " + expected] for column in COLUMNS]
                 expect_said("%s: %s Vertauschungen, %s ms, Effizienz-Index %s." % (expected, *row),
                             ALGORITHMS[step] + " >" if step < len(ALGORITHMS) else "Start")
 
@@ -217,7 +223,7 @@ def main():
                 [("push button", "Erklärung zu " + algorithm) for algorithm in ALGORITHMS]:
             if (role, name) not in names:
                 fail("no %s named %r" % (role, name))
-        table = cells(items)
+        table = cells(window)
         if len(table) != 15:
             fail("%d table cells instead of 15" % len(table))
         for description, figure in sorted(table.items()):

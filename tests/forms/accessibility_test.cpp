@@ -1,7 +1,7 @@
 // What a screen reader finds in the windows: a named main window and named dialogs,
 // every text as static text or as a cell of the statistics table, the lists named by
-// their captions, the "?" buttons by what they explain, the table's figures by their
-// column and row, formula lines in words.
+// their captions, the "?" buttons by what they explain, the table's figures with the
+// headings of their column and row, formula lines in words.
 #include "forms/BubInfo.h"
 #include "forms/LinInfo.h"
 #include "forms/MainFrm.h"
@@ -91,9 +91,9 @@ TEST(ScreenReader, ReadsTheMainWindowWithItsListsHelpButtonsAndEveryText)
     }));
     EXPECT_EQ(found.count({QAccessible::Button, "?"}), 0u);
 
-    // a cell's figure alone says nothing: it is described by its column and row
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.TimeLabel4->Widget())->text(QAccessible::Description),
-              "Benötigte Zeit (ms), QuickSort");
+    // a figure is read with the headings of its column and row (see below), and no
+    // description repeats them
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(form.TimeLabel4->Widget())->text(QAccessible::Description).isEmpty());
     EXPECT_FALSE(
         QAccessible::queryAccessibleInterface(form.btFuzzyHlp->Widget())->text(QAccessible::Description).isEmpty());
 }

@@ -72,6 +72,91 @@ public:
 };
 
 // ---------------------------------------------------------------------------
+// The cell a table does not have
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// A cell that is none: no row, no column, no extent, no name, not selected.
+class TNoCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    explicit TNoCellAccessible(QAccessibleInterface* table) : m_table(table) {}
+
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_table->window(); }
+    QAccessibleInterface* parent() const override { return m_table; }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text) const override { return {}; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invalid = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return -1; }
+    int rowIndex() const override { return -1; }
+    int columnExtent() const override { return 0; }
+    int rowExtent() const override { return 0; }
+    QAccessibleInterface* table() const override { return m_table; }
+
+private:
+    QAccessibleInterface* m_table;
+};
+#endif
+
+// What a table face answers for a cell it does not have: nothing, and before Qt 6.8 a
+// cell that is none, made once and gone with the face.
+class TNoCell {
+public:
+    explicit TNoCell([[maybe_unused]] QAccessibleInterface* table)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        : m_table(table)
+#endif
+    {
+    }
+    ~TNoCell()
+    {
+        if (m_id)
+            QAccessible::deleteAccessibleInterface(m_id);
+    }
+    TNoCell(const TNoCell&) = delete;
+    TNoCell& operator=(const TNoCell&) = delete;
+
+    QAccessibleInterface* Get() const
+    {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        // Qt 6.4.2's bridge uses cellAt() unchecked (atspiadaptor.cpp: GetRowExtentAt, GetColumnExtentAt, IsSelected, GetRowColumnExtentsAtIndex; 6.8.2 checks)
+        if (QAccessibleInterface* known = m_id ? QAccessible::accessibleInterface(m_id) : nullptr)
+            return known;
+        auto* cell = new TNoCellAccessible(m_table);
+        m_id = QAccessible::registerAccessibleInterface(cell);
+        return cell;
+#else
+        return nullptr;
+#endif
+    }
+
+private:
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleInterface* m_table;
+#endif
+    mutable QAccessible::Id m_id = 0;
+};
+
+// ---------------------------------------------------------------------------
 // A list box as a table of one column, a line a row
 
 // One line of a list box. It stands for a row, not for an item: the lines are
@@ -166,7 +251,7 @@ private:
 // items, as it does whenever the focus enters one; a table tells its row count at once.
 class TListAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit TListAccessible(QListWidget* list) : QAccessibleWidget(list, QAccessible::Table) {}
+    explicit TListAccessible(QListWidget* list) : QAccessibleWidget(list, QAccessible::Table), m_noCell(this) {}
 
     ~TListAccessible() override { ForgetLines(0); }
 
@@ -202,7 +287,11 @@ public:
     // the table of one column
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int row, int column) const override { return column == 0 ? Line(row) : nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        QAccessibleInterface* line = column == 0 ? Line(row) : nullptr;
+        return line ? line : m_noCell.Get();
+    }
     QString columnDescription(int) const override { return {}; }
     QString rowDescription(int) const override { return {}; }
     int columnCount() const override { return 1; }
@@ -297,6 +386,7 @@ private:
     }
 
     mutable QHash<int, QAccessible::Id> m_lines;
+    TNoCell m_noCell;
 };
 
 // ---------------------------------------------------------------------------
@@ -305,7 +395,7 @@ private:
 // The group box as a table of its label cells.
 class TTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit TTableAccessible(TGroupBoxWidget* box) : QAccessibleWidget(box, QAccessible::Table) {}
+    explicit TTableAccessible(TGroupBoxWidget* box) : QAccessibleWidget(box, QAccessible::Table), m_noCell(this) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -328,7 +418,11 @@ public:
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int row, int column) const override { return FaceOf(Box()->Cell(row, column)); }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        QAccessibleInterface* cell = FaceOf(Box()->Cell(row, column));
+        return cell ? cell : m_noCell.Get();
+    }
     QString columnDescription(int column) const override { return TextOf(cellAt(0, column)); }
     QString rowDescription(int row) const override { return TextOf(cellAt(row, 0)); }
     int columnCount() const override { return Box()->Columns(); }
@@ -354,6 +448,8 @@ private:
 
     static QAccessibleInterface* FaceOf(QLabel* cell) { return cell ? QAccessible::queryAccessibleInterface(cell) : nullptr; }
     static QString TextOf(const QAccessibleInterface* cell) { return cell ? cell->text(QAccessible::Name) : QString(); }
+
+    TNoCell m_noCell;
 };
 
 // A label as a cell of its group box's table. Every cell, a heading too, is headed

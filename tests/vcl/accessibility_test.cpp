@@ -1,7 +1,7 @@
 // How assistive technology reads a list box and a group box made a table: a list as a
 // table of one column whose lines read without their aligning blanks and whose current
 // line is the focus; a table row by row with the headings of each cell, walked with the
-// arrow keys behind a focus frame.
+// arrow keys behind a focus frame; and what either answers, whatever a client asks.
 #include "form_checks.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QtMath>
 
+#include <climits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -283,6 +284,159 @@ TEST(Table, IsMadeOfWholeRowsOfTheGroupBoxsOwnLabels)
     EXPECT_THROW(box->ReadAsTable(2, {a, stranger}), std::invalid_argument);
     EXPECT_NO_THROW(box->ReadAsTable(3, {a, b, c}));
     EXPECT_EQ(FaceOf(box)->tableInterface()->rowCount(), 1);
+}
+
+
+// Whether `cell` is a table face's answer for a cell it does not have: none, and before
+// Qt 6.8, whose bridge uses the answer unchecked, a cell that is none. Known: 6.4 and 6.8.
+testing::AssertionResult IsNoCell(QAccessibleInterface* cell)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!cell)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "a cell named " << NameOf(cell);
+#else
+    QAccessibleTableCellInterface* position = cell ? cell->tableCellInterface() : nullptr;
+    if (!position)
+        return testing::AssertionFailure() << (cell ? "a cell without a position" : "no cell at all");
+    if (position->rowIndex() != -1 || position->columnIndex() != -1 || position->rowExtent() != 0
+        || position->columnExtent() != 0 || position->isSelected() || !position->columnHeaderCells().isEmpty()
+        || !position->rowHeaderCells().isEmpty() || !cell->text(QAccessible::Name).isEmpty())
+        return testing::AssertionFailure() << "the cell at row " << position->rowIndex() << ", column "
+                                           << position->columnIndex() << " named " << NameOf(cell);
+    return testing::AssertionSuccess();
+#endif
+}
+
+// A shown form, as while a screen reader listens, with the faces an accessibility
+// client may ask anything: an empty list (as before Start), a list of three lines, a
+// list of three lines cleared and filled with two, and a table of three rows and columns.
+class FacesAtTheirEdges : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.SetClientSize(400, 200);
+        empty = NewList(8, {});
+        filled = NewList(108, {"  1", "  2", "  3"});
+        refilled = NewList(208, {"  1", "  2", "  3"});
+        // asked for before, as a reader that was there would have
+        ASSERT_NE(FaceOf(refilled)->child(2), nullptr);
+        refilled->Items.Clear();
+        for (const char* line : {"  4", "  5"})
+            refilled->Items.Add(line);
+        box = new TGroupBox(&form);
+        box->SetBounds(8, 120, 300, 70);
+        std::vector<TLabel*> cells;
+        for (int i = 0; i < 9; ++i) {
+            cells.push_back(new TLabel(box));
+            cells.back()->SetBounds(8 + i % 3 * 60, 16 + i / 3 * 16, 50, 13);
+            cells.back()->SetCaption(std::to_string(i));
+        }
+        box->ReadAsTable(3, cells);
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
+    }
+
+    TListBox* NewList(int left, std::vector<const char*> lines)
+    {
+        auto* list = new TListBox(&form);
+        list->SetBounds(left, 8, 90, 100);
+        for (const char* line : lines)
+            list->Items.Add(line);
+        return list;
+    }
+
+    struct Face {
+        const char* name;
+        TControl* control;
+        int rows;
+        int columns;
+    };
+
+    std::vector<Face> Faces() const
+    {
+        return {{"empty list", empty, 0, 1}, {"list", filled, 3, 1}, {"refilled list", refilled, 2, 1}, {"table", box, 3, 3}};
+    }
+
+    ScopedAccessibility listening;
+    TForm form;
+    TListBox* empty = nullptr;
+    TListBox* filled = nullptr;
+    TListBox* refilled = nullptr;
+    TGroupBox* box = nullptr;
+};
+
+TEST_F(FacesAtTheirEdges, AnswerNothingForACellOrChildThatIsNotThere)
+{
+    QAccessibleInterface* stranger = FaceOf(filled)->child(0); // a line of another face
+    for (const Face& f : Faces()) {
+        SCOPED_TRACE(f.name);
+        QAccessibleInterface* face = FaceOf(f.control);
+        QAccessibleTableInterface* table = face->tableInterface();
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->rowCount(), f.rows);
+        ASSERT_EQ(table->columnCount(), f.columns);
+        EXPECT_EQ(face->childCount(), f.rows * f.columns);
+
+        const int outsideRows[] = {-1, f.rows, INT_MIN, INT_MAX};
+        const int outsideColumns[] = {-1, f.columns, INT_MIN, INT_MAX};
+        for (int row : outsideRows) {
+            SCOPED_TRACE("row " + std::to_string(row));
+            EXPECT_TRUE(IsNoCell(table->cellAt(row, 0)));
+            EXPECT_TRUE(IsNoCell(table->cellAt(row, f.columns - 1)));
+            EXPECT_TRUE(table->rowDescription(row).isEmpty());
+            EXPECT_FALSE(table->isRowSelected(row));
+            EXPECT_FALSE(table->selectRow(row));
+            EXPECT_FALSE(table->unselectRow(row));
+            for (int column : outsideColumns)
+                EXPECT_TRUE(IsNoCell(table->cellAt(row, column)));
+        }
+        for (int column : outsideColumns) {
+            SCOPED_TRACE("column " + std::to_string(column));
+            EXPECT_TRUE(IsNoCell(table->cellAt(0, column)));
+            EXPECT_TRUE(table->columnDescription(column).isEmpty());
+            EXPECT_FALSE(table->isColumnSelected(column));
+        }
+        for (int index : {-1, f.rows * f.columns, INT_MIN, INT_MAX})
+            EXPECT_EQ(face->child(index), nullptr) << index;
+        EXPECT_EQ(face->indexOfChild(nullptr), -1);
+        EXPECT_EQ(face->indexOfChild(face), -1);
+        if (f.control != filled) {
+            EXPECT_EQ(face->indexOfChild(stranger), -1);
+        }
+        EXPECT_EQ(face->childAt(-100000, -100000), nullptr);
+        // what a face answers for a missing cell is none of its children
+        if (QAccessibleInterface* none = table->cellAt(-1, -1)) {
+            EXPECT_EQ(face->indexOfChild(none), -1);
+        }
+    }
+}
+
+TEST_F(FacesAtTheirEdges, ReadTheCellsTheyHoldAfterBeingClearedAndFilledAgain)
+{
+    QAccessibleTableInterface* table = FaceOf(refilled)->tableInterface();
+    EXPECT_EQ(NameOf(table->cellAt(0, 0)), "4");
+    EXPECT_EQ(NameOf(table->cellAt(1, 0)), "5");
+    EXPECT_TRUE(IsNoCell(table->cellAt(2, 0))); // the third line of before is gone
+    EXPECT_EQ(table->cellAt(1, 0)->tableCellInterface()->rowIndex(), 1);
+    EXPECT_TRUE(table->cellAt(1, 0)->isValid());
+}
+
+TEST_F(FacesAtTheirEdges, LeaveNothingBehindThatAClientStillHoldsWhenTheyGo)
+{
+    std::vector<QAccessible::Id> held;
+    for (const Face& f : Faces()) {
+        QAccessibleTableInterface* table = FaceOf(f.control)->tableInterface();
+        for (int row = 0; row < f.rows; ++row)
+            held.push_back(QAccessible::uniqueId(table->cellAt(row, 0)));
+        if (QAccessibleInterface* none = table->cellAt(-1, 0))
+            held.push_back(QAccessible::uniqueId(none));
+    }
+    held.push_back(QAccessible::uniqueId(FaceOf(box)));
+    for (const Face& f : Faces())
+        delete f.control->Widget(); // the control goes with its widget
+    for (QAccessible::Id id : held)
+        EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr) << id;
 }
 
 } // namespace

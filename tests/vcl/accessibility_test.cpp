@@ -412,6 +412,32 @@ TEST_F(FacesAtTheirEdges, AnswerNothingForACellOrChildThatIsNotThere)
     }
 }
 
+TEST_F(FacesAtTheirEdges, CellsHaveNoChildrenWhateverIsAsked)
+{
+    const std::pair<const char*, QAccessibleInterface*> cells[] = {
+        {"line", FaceOf(filled)->tableInterface()->cellAt(2, 0)},
+        {"refilled line", FaceOf(refilled)->tableInterface()->cellAt(1, 0)},
+        {"table cell", FaceOf(box)->tableInterface()->cellAt(1, 1)},
+        {"no cell", FaceOf(box)->tableInterface()->cellAt(3, 0)},
+    };
+    for (const auto& [name, cell] : cells) {
+        SCOPED_TRACE(name);
+        if (!cell)
+            continue; // no cell at all, as from Qt 6.8 on
+        EXPECT_EQ(cell->childCount(), 0);
+        for (int index : {-1, 0, 1, INT_MIN, INT_MAX})
+            EXPECT_EQ(cell->child(index), nullptr) << index;
+        EXPECT_EQ(cell->indexOfChild(nullptr), -1);
+        EXPECT_EQ(cell->indexOfChild(cell), -1);
+        EXPECT_EQ(cell->childAt(INT_MIN, INT_MIN), nullptr);
+        for (QAccessible::Text text : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
+                                       QAccessible::Help, QAccessible::Accelerator, QAccessible::UserText})
+            cell->text(text); // answered, whatever it is
+        ASSERT_NE(cell->tableCellInterface(), nullptr);
+        EXPECT_EQ(cell->tableCellInterface()->table(), cell->parent());
+    }
+}
+
 TEST_F(FacesAtTheirEdges, ReadTheCellsTheyHoldAfterBeingClearedAndFilledAgain)
 {
     QAccessibleTableInterface* table = FaceOf(refilled)->tableInterface();

@@ -72,13 +72,64 @@ public:
 };
 
 // ---------------------------------------------------------------------------
+// The table a cell is not
+
+// What a cell answers when asked as a table: a table of nothing. Qt's bridge (6.4.2 and
+// 6.8.2, atspiadaptor.cpp, tableInterface()) takes a table's questions for any object
+// with a cell's face and asks that object's tableInterface() unchecked.
+class TNoTable : public QAccessibleTableInterface {
+public:
+    explicit TNoTable(const QAccessibleInterface* cell) : m_cell(cell) {}
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    // the answer of the cell's own table for a cell it does not have
+    QAccessibleInterface* cellAt(int, int) const override
+    {
+        QAccessibleInterface* table = m_cell->parent();
+        QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+        return cells ? cells->cellAt(-1, -1) : nullptr;
+    }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int columnCount() const override { return 0; }
+    int rowCount() const override { return 0; }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    const QAccessibleInterface* m_cell;
+};
+
+// The interface of a cell of type `type`: its position, and the table of nothing.
+void* CellInterface(QAccessible::InterfaceType type, QAccessibleTableCellInterface* position, TNoTable* table)
+{
+    if (type == QAccessible::TableCellInterface)
+        return position;
+    if (type == QAccessible::TableInterface)
+        return table;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
 // The cell a table does not have
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // A cell that is none: no row, no column, no extent, no name, not selected.
 class TNoCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    explicit TNoCellAccessible(QAccessibleInterface* table) : m_table(table) {}
+    explicit TNoCellAccessible(QAccessibleInterface* table) : m_table(table), m_noTable(this) {}
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
@@ -98,10 +149,7 @@ public:
         state.invalid = true;
         return state;
     }
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
-    }
+    void* interface_cast(QAccessible::InterfaceType type) override { return CellInterface(type, this, &m_noTable); }
 
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
@@ -114,6 +162,7 @@ public:
 
 private:
     QAccessibleInterface* m_table;
+    TNoTable m_noTable;
 };
 #endif
 
@@ -163,7 +212,7 @@ private:
 // forgotten, and made anew when asked for, whenever rows come or go before them.
 class TLineAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    TLineAccessible(QListWidget* list, int row) : m_list(list), m_row(row) {}
+    TLineAccessible(QListWidget* list, int row) : m_list(list), m_row(row), m_noTable(this) {}
 
     bool isValid() const override { return m_list && m_row < m_list->count(); }
     QObject* object() const override { return nullptr; }
@@ -219,10 +268,7 @@ public:
         return state;
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
-    }
+    void* interface_cast(QAccessible::InterfaceType type) override { return CellInterface(type, this, &m_noTable); }
 
     bool isSelected() const override
     {
@@ -244,6 +290,7 @@ private:
 
     QPointer<QListWidget> m_list;
     int m_row;
+    TNoTable m_noTable;
 };
 
 // A list box read as a table of one column. A list of ten thousand lines costs a
@@ -457,12 +504,12 @@ private:
 // first row for the column headings and the first column for the row headings.
 class TCellAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
 public:
-    explicit TCellAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Cell) {}
+    explicit TCellAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Cell), m_noTable(this) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::TableCellInterface)
-            return static_cast<QAccessibleTableCellInterface*>(this);
+        if (void* cell = CellInterface(type, this, &m_noTable))
+            return cell;
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -503,6 +550,8 @@ private:
             return {};
         return {QAccessible::queryAccessibleInterface(heading)};
     }
+
+    TNoTable m_noTable;
 };
 
 // ---------------------------------------------------------------------------

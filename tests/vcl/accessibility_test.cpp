@@ -412,7 +412,7 @@ TEST_F(FacesAtTheirEdges, AnswerNothingForACellOrChildThatIsNotThere)
     }
 }
 
-TEST_F(FacesAtTheirEdges, CellsHaveNoChildrenWhateverIsAsked)
+TEST_F(FacesAtTheirEdges, CellsHaveNoChildrenAndAreTablesOfNothingWhateverIsAsked)
 {
     const std::pair<const char*, QAccessibleInterface*> cells[] = {
         {"line", FaceOf(filled)->tableInterface()->cellAt(2, 0)},
@@ -435,6 +435,18 @@ TEST_F(FacesAtTheirEdges, CellsHaveNoChildrenWhateverIsAsked)
             cell->text(text); // answered, whatever it is
         ASSERT_NE(cell->tableCellInterface(), nullptr);
         EXPECT_EQ(cell->tableCellInterface()->table(), cell->parent());
+        // asked as a table, as Qt's bridge lets any client ask a cell: a table of nothing
+        QAccessibleTableInterface* asTable = cell->tableInterface();
+        ASSERT_NE(asTable, nullptr);
+        EXPECT_EQ(asTable->rowCount(), 0);
+        EXPECT_EQ(asTable->columnCount(), 0);
+        EXPECT_TRUE(IsNoCell(asTable->cellAt(0, 0)));
+        EXPECT_TRUE(IsNoCell(asTable->cellAt(-1, INT_MAX)));
+        EXPECT_EQ(asTable->caption(), nullptr);
+        EXPECT_TRUE(asTable->rowDescription(0).isEmpty());
+        EXPECT_FALSE(asTable->isRowSelected(0));
+        EXPECT_FALSE(asTable->selectRow(0));
+        EXPECT_TRUE(asTable->selectedCells().isEmpty());
     }
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using sortdemo::TAlgorithm;
+
 namespace {
 
 const TAlgorithm& Named(std::string_view name)

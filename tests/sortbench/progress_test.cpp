@@ -8,6 +8,8 @@
 
 #include <string>
 
+using sortdemo::TAlgorithm;
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 
+using namespace sortdemo;
 using namespace svg;
 
 namespace {

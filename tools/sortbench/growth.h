@@ -59,6 +59,10 @@ TGrowth MeasureGrowth(std::span<const std::size_t> sizes,
 // nothing if a value is not positive or the sizes are all the same.
 std::optional<double> GrowthExponent(std::span<const double> sizes, std::span<const double> values);
 
+// Whether a median time is shorter than `usefulResolutionMs`, both compared in the
+// thousandths of a millisecond the report shows, so that its figures tell.
+bool BelowUsefulResolution(double medianMs, double usefulResolutionMs);
+
 // Each procedure's exponents over the rows; a time exponent only where every
 // median, in the thousandths of a millisecond the report shows, is at least
 // `usefulResolutionMs`.

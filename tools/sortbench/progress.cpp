@@ -1,5 +1,6 @@
 // The progress line of a long run on standard error: what runs now, how much is done, how long it still takes.
 #include "tools/sortbench/progress.h"
+#include "tools/sortbench/output.h"
 #include "tools/sortbench/report.h"
 
 #include <sys/ioctl.h>
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -69,15 +69,8 @@ void RaiseNotedSignal()
 
 void WriteStandardError(const std::string& text)
 {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t written = write(STDERR_FILENO, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return; // a terminal that is gone shows nothing anyway
-        done += static_cast<std::size_t>(written);
-    }
+    // a terminal that is gone shows nothing anyway
+    WriteAll(STDERR_FILENO, text);
 }
 
 std::size_t TerminalColumns()
@@ -91,7 +84,7 @@ std::string FirstColumns(const std::string& text, std::size_t columns)
 {
     std::size_t seen = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if ((text[at] & 0xC0) != 0x80 && seen++ == columns)
+        if (BeginsCharacter(text[at]) && seen++ == columns)
             return text.substr(0, at);
     }
     return text;

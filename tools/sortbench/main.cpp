@@ -302,7 +302,7 @@ int main(int argc, char** argv)
     std::string chart;
     if (const std::vector<std::size_t>& sizes = options.Sizes; !sizes.empty()) {
         // the same seed for every size: each size's list is the one --size would draw from it
-        TProgress progress(ProgressWanted(options.Quiet), sizes, chosen.size(), info.Repeat, true);
+        TProgress progress(ProgressWanted(options.Quiet), sizes, chosen, info.Repeat, true);
         const TGrowth growth = MeasureGrowth(sizes, chosen, info.Repeat, options.Verify,
                                              [&](TValueSpan sized) { BuildValueList(sized, *info.Seed); },
                                              progress.Observer());
@@ -326,7 +326,7 @@ int main(int argc, char** argv)
             written = listFile.Write(ListText(list));
 
         std::vector<TRunResult> results;
-        TProgress progress(ProgressWanted(options.Quiet), {info.Size}, chosen.size(), info.Repeat, false);
+        TProgress progress(ProgressWanted(options.Quiet), {info.Size}, chosen, info.Repeat, false);
         const TRunObserver observer = progress.Observer();
         const std::optional<std::uint64_t> inversions = options.Verify ? std::optional(info.Inversions) : std::nullopt;
         for (const TAlgorithm* algorithm : chosen) {

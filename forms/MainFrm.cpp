@@ -153,7 +153,8 @@ TListBox* TMainForm::ListBox(int left, int tabOrder)
     return list;
 }
 
-// A sort button: usable only once there is a list to sort.
+// A sort button, named by its procedure with the first letter as its access key: usable
+// only once there is a list to sort.
 TButton* TMainForm::SortButton(const TAlgorithm& algorithm, int top, int tabOrder, TNotifyEvent onClick)
 {
     auto* button = new TButton(this);

@@ -139,6 +139,34 @@ std::uint64_t FuzzySort(TValueSpan list);
 using CountingSortProcedure = std::uint64_t (*)(TValueSpan);
 
 // ---------------------------------------------------------------------------
+// The five procedures by name
+
+// What a correct run's exchange count comes to, given the inversions of its list.
+enum class TExpectedExchanges {
+    OnePerInversion,  // one exchange per pair in the wrong order
+    OnePerPosition,   // one fewer than the list has values, whatever the input
+    AtMostInversions, // each exchange puts at least one wrongly ordered pair right
+};
+
+// A procedure with the name the window and sortbench give it, and its three forms.
+struct TAlgorithm {
+    std::string_view Name;
+    SortProcedure Procedure;          // the window's form, on SortedList
+    AnySizeSortProcedure AnySize;     // the same steps on a list of another size
+    CountingSortProcedure Counting;   // the same steps, counting comparisons; never timed
+    TExpectedExchanges Expected;
+};
+
+// The five procedures in the window's order, its buttons and rows from top to bottom.
+inline constexpr TAlgorithm Algorithms[] = {
+    {"LinearSort", LinearSort, anysize::LinearSort, counting::LinearSort, TExpectedExchanges::OnePerInversion},
+    {"RippleSort", RippleSort, anysize::RippleSort, counting::RippleSort, TExpectedExchanges::OnePerInversion},
+    {"BubbleSort", BubbleSort, anysize::BubbleSort, counting::BubbleSort, TExpectedExchanges::OnePerPosition},
+    {"QuickSort", QuickSort, anysize::QuickSort, counting::QuickSort, TExpectedExchanges::AtMostInversions},
+    {"FuzzySort", FuzzySort, anysize::FuzzySort, counting::FuzzySort, TExpectedExchanges::OnePerInversion},
+};
+
+// ---------------------------------------------------------------------------
 // Timed sort run and result texts
 
 // Tick count read just before the last sort started, and the last run's

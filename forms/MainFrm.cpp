@@ -11,6 +11,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace sortdemo;
 
@@ -51,17 +52,20 @@ TMainForm::TMainForm()
     StartBtn->SetTabOrder(1);
     StartBtn->OnClick = [this] { StartBtnClick(); };
 
+    // the window's five rows are the engine's five procedures, in its order
+    const auto& [linear, ripple, bubble, quick, fuzzy] = Algorithms;
+
     ListBox1 = ListBox(9, 0);
     ListBox2 = ListBox(352, 13);
 
-    LinBtn = SortButton("&LinearSort >", 128, 2, [this] { LinBtnClick(); });
-    LinHelpBtn = HelpButton("LinearSort", 128, 3, [this] { LinHelpBtnClick(); });
-    RipBtn = SortButton("&RippleSort >", 160, 4, [this] { RipBtnClick(); });
-    RipHelpBtn = HelpButton("RippleSort", 160, 5, [this] { RipHelpBtnClick(); });
-    BubBtn = SortButton("&BubbleSort >", 192, 6, [this] { BubBtnClick(); });
-    BubHelpBtn = HelpButton("BubbleSort", 192, 7, [this] { BubHelpBtnClick(); });
-    QuiBtn = SortButton("&QuickSort >", 224, 8, [this] { QuiBtnClick(); });
-    QuiHelpBtn = HelpButton("QuickSort", 224, 9, [this] { QuiHelpBtnClick(); });
+    LinBtn = SortButton(linear, 128, 2, [this] { LinBtnClick(); });
+    LinHelpBtn = HelpButton(linear, 128, 3, [this] { LinHelpBtnClick(); });
+    RipBtn = SortButton(ripple, 160, 4, [this] { RipBtnClick(); });
+    RipHelpBtn = HelpButton(ripple, 160, 5, [this] { RipHelpBtnClick(); });
+    BubBtn = SortButton(bubble, 192, 6, [this] { BubBtnClick(); });
+    BubHelpBtn = HelpButton(bubble, 192, 7, [this] { BubHelpBtnClick(); });
+    QuiBtn = SortButton(quick, 224, 8, [this] { QuiBtnClick(); });
+    QuiHelpBtn = HelpButton(quick, 224, 9, [this] { QuiHelpBtnClick(); });
 
     List1Label = new TLabel(this);
     List1Label->SetBounds(8, 80, 79, 13);
@@ -89,12 +93,12 @@ TMainForm::TMainForm()
     // right-aligned at the right edge of its stored bounds (257, 401 and 545).
     Label3 = HeaderCell("Vertauschungen", 164, 93, taRightJustify);
     StatLabel1 = NumberCell(254, 40);
-    Label4 = NameCell("LinearSort", 40, 48);
-    Label5 = NameCell("RippleSort", 56, 49);
+    Label4 = NameCell(linear, 40, 48);
+    Label5 = NameCell(ripple, 56, 49);
     StatLabel2 = NumberCell(254, 56);
-    Label6 = NameCell("BubbleSort", 72, 52);
+    Label6 = NameCell(bubble, 72, 52);
     StatLabel3 = NumberCell(254, 72);
-    Label7 = NameCell("QuickSort", 88, 47);
+    Label7 = NameCell(quick, 88, 47);
     StatLabel4 = NumberCell(254, 88);
     Label8 = HeaderCell("Sortieralgorithmus", 8, 102, taLeftJustify);
     Label9 = HeaderCell("Benötigte Zeit (ms)", 293, 108, taRightJustify);
@@ -108,34 +112,33 @@ TMainForm::TMainForm()
     EffLabel3 = NumberCell(542, 72);
     EffLabel4 = NumberCell(542, 88);
 
-    btFuzzyHlp = HelpButton("FuzzySort", 256, 11, [this] { btFuzzyHlpClick(); });
-    btFuzzy = SortButton("&FuzzySort >", 256, 10, [this] { btFuzzyClick(); });
+    btFuzzyHlp = HelpButton(fuzzy, 256, 11, [this] { btFuzzyHlpClick(); });
+    btFuzzy = SortButton(fuzzy, 256, 10, [this] { btFuzzyClick(); });
 
-    Label11 = NameCell("FuzzySort", 104, 46);
+    Label11 = NameCell(fuzzy, 104, 46);
     StatLabel5 = NumberCell(254, 104);
     TimeLabel5 = NumberCell(398, 104);
     EffLabel5 = NumberCell(542, 104);
 
     SortRows = {{
-        {"LinearSort", LinearSort, StatLabel1, TimeLabel1, EffLabel1, "Liste wird mit LinearSort sortiert...",
-         "S&ortierte Liste (LinearSort verwendet):", RipBtn},
-        {"RippleSort", RippleSort, StatLabel2, TimeLabel2, EffLabel2, "Liste wird mit RippleSort sortiert...",
-         "S&ortierte Liste (RippleSort verwendet):", BubBtn},
-        {"BubbleSort", BubbleSort, StatLabel3, TimeLabel3, EffLabel3, "Liste wird mit BubbleSort sortiert...",
-         "S&ortierte Liste (BubbleSort verwendet):", QuiBtn},
-        {"QuickSort", QuickSort, StatLabel4, TimeLabel4, EffLabel4, "Liste wird mit QuickSort sortiert...",
-         "S&ortierte Liste (QuickSort verwendet):", btFuzzy},
-        {"FuzzySort", FuzzySort, StatLabel5, TimeLabel5, EffLabel5, "Liste wird mit FuzzySort sortiert...",
-         "S&ortierte Liste (FuzzySort verwendet):", StartBtn},
+        {&linear, LinBtn, Label4, StatLabel1, TimeLabel1, EffLabel1, RipBtn},
+        {&ripple, RipBtn, Label5, StatLabel2, TimeLabel2, EffLabel2, BubBtn},
+        {&bubble, BubBtn, Label6, StatLabel3, TimeLabel3, EffLabel3, QuiBtn},
+        {&quick, QuiBtn, Label7, StatLabel4, TimeLabel4, EffLabel4, btFuzzy},
+        {&fuzzy, btFuzzy, Label11, StatLabel5, TimeLabel5, EffLabel5, StartBtn},
     }};
 
     // read cell by cell as the table it looks like: the headings, then a row for each sort
-    GroupBox1->ReadAsTable(4, {Label8, Label3, Label9, Label10,
-                               Label4, StatLabel1, TimeLabel1, EffLabel1,
-                               Label5, StatLabel2, TimeLabel2, EffLabel2,
-                               Label6, StatLabel3, TimeLabel3, EffLabel3,
-                               Label7, StatLabel4, TimeLabel4, EffLabel4,
-                               Label11, StatLabel5, TimeLabel5, EffLabel5});
+    std::vector<TLabel*> cells = {Label8, Label3, Label9, Label10};
+    for (const TSortRow& row : SortRows) {
+        cells.insert(cells.end(), {row.NameLabel, row.StatLabel, row.TimeLabel, row.EffLabel});
+        // a figure heard on its own says nothing: each cell is described by its column and row
+        const std::string name(row.Algorithm->Name);
+        row.StatLabel->SetAccessibleDescription(Label3->Caption() + ", " + name);
+        row.TimeLabel->SetAccessibleDescription(Label9->Caption() + ", " + name);
+        row.EffLabel->SetAccessibleDescription(Label10->Caption() + ", " + name);
+    }
+    GroupBox1->ReadAsTable(4, cells);
 }
 
 // A list of the test values, empty and disabled until there is a list to show.
@@ -150,12 +153,13 @@ TListBox* TMainForm::ListBox(int left, int tabOrder)
     return list;
 }
 
-// A sort button: usable only once there is a list to sort.
-TButton* TMainForm::SortButton(const char* caption, int top, int tabOrder, TNotifyEvent onClick)
+// A sort button, named by its procedure with the first letter as its access key: usable
+// only once there is a list to sort.
+TButton* TMainForm::SortButton(const TAlgorithm& algorithm, int top, int tabOrder, TNotifyEvent onClick)
 {
     auto* button = new TButton(this);
     button->SetBounds(232, top, 81, 25);
-    button->SetCaption(caption);
+    button->SetCaption("&" + std::string(algorithm.Name) + " >");
     button->SetEnabled(false);
     button->SetTabOrder(tabOrder);
     button->OnClick = std::move(onClick);
@@ -163,14 +167,15 @@ TButton* TMainForm::SortButton(const char* caption, int top, int tabOrder, TNoti
 }
 
 // The "?" beside a sort button; read aloud by what it explains, since "?" alone says little.
-TButton* TMainForm::HelpButton(const char* algorithm, int top, int tabOrder, TNotifyEvent onClick)
+TButton* TMainForm::HelpButton(const TAlgorithm& algorithm, int top, int tabOrder, TNotifyEvent onClick)
 {
+    const std::string name(algorithm.Name);
     auto* button = new TButton(this);
     button->SetBounds(320, top, 25, 25);
     button->SetCaption("?");
     button->SetTabOrder(tabOrder);
-    button->SetAccessibleName(std::string("Erklärung zu ") + algorithm);
-    button->SetAccessibleDescription("Öffnet ein Fenster, das " + std::string(algorithm) + " erklärt.");
+    button->SetAccessibleName("Erklärung zu " + name);
+    button->SetAccessibleDescription("Öffnet ein Fenster, das " + name + " erklärt.");
     button->OnClick = std::move(onClick);
     return button;
 }
@@ -187,11 +192,11 @@ TLabel* TMainForm::HeaderCell(const char* caption, int left, int width, TAlignme
 }
 
 // An algorithm's name at the start of its row.
-TLabel* TMainForm::NameCell(const char* caption, int top, int width)
+TLabel* TMainForm::NameCell(const TAlgorithm& algorithm, int top, int width)
 {
     auto* label = new TLabel(GroupBox1);
     label->SetBounds(8, top, width, CellHeight);
-    label->SetCaption(caption);
+    label->SetCaption(algorithm.Name);
     return label;
 }
 
@@ -217,12 +222,10 @@ void TMainForm::StartBtnClick()
     // the sorted list belongs to the old test list; its caption stays as the last sort left it
     ListBox2->SetEnabled(false);
     List2Label->SetEnabled(false);
-    for (TLabel* cell : {StatLabel1, StatLabel2, StatLabel3, StatLabel4, StatLabel5})
-        cell->SetCaption("-");
-    for (TLabel* cell : {TimeLabel1, TimeLabel2, TimeLabel3, TimeLabel4, TimeLabel5})
-        cell->SetCaption("-");
-    for (TLabel* cell : {EffLabel1, EffLabel2, EffLabel3, EffLabel4, EffLabel5})
-        cell->SetCaption("-");
+    for (const TSortRow& row : SortRows) {
+        for (TLabel* cell : {row.StatLabel, row.TimeLabel, row.EffLabel})
+            cell->SetCaption("-");
+    }
 
     List1Label->SetEnabled(true);
     const std::string caption = List1Label->Caption();
@@ -244,27 +247,28 @@ void TMainForm::StartBtnClick()
 
 void TMainForm::SortBtnClick(const TSortRow& row)
 {
+    const std::string name(row.Algorithm->Name);
     DisableControls();
     List2Label->SetEnabled(true);
-    List2Label->SetCaption(row.CaptionWhileSorting);
+    List2Label->SetCaption("Liste wird mit " + name + " sortiert...");
     List2Label->Update();
     for (TLabel* cell : {row.StatLabel, row.TimeLabel, row.EffLabel}) {
         cell->SetCaption("Wird sortiert");
         cell->Update();
     }
 
-    RunTimedSort(row.Procedure);
+    RunTimedSort(row.Algorithm->Procedure);
     row.TimeLabel->SetCaption(std::to_string(ElapsedMs));
     row.EffLabel->SetCaption(EfficiencyText(SwapCount, ElapsedMs, DecimalSeparator()));
     row.StatLabel->SetCaption(std::to_string(SwapCount));
 
     ShowSortedList();
-    List2Label->SetCaption(row.CaptionAfterSorting);
+    List2Label->SetCaption("S&ortierte Liste (" + name + " verwendet):");
     List2Label->Update();
     EnableControls();
     row.NextDefault->SetDefault(true);
     // the row just filled, in words; last, once the focus has moved on
-    Announce(std::string(row.Name) + ": " + row.StatLabel->Caption() + " Vertauschungen, " + row.TimeLabel->Caption()
+    Announce(name + ": " + row.StatLabel->Caption() + " Vertauschungen, " + row.TimeLabel->Caption()
              + " ms, Effizienz-Index " + row.EffLabel->Caption() + ".");
 }
 
@@ -299,18 +303,9 @@ void TMainForm::ExitBtnClick()
     Close();
 }
 
-std::array<TButton*, 12> TMainForm::Buttons() const
-{
-    return {StartBtn, LinBtn, LinHelpBtn, RipBtn, RipHelpBtn, BubBtn, BubHelpBtn, QuiBtn, QuiHelpBtn, btFuzzy,
-            btFuzzyHlp, ExitBtn};
-}
-
 void TMainForm::DisableControls()
 {
-    // with no default button, Enter has nothing to click
-    for (TButton* button : Buttons())
-        button->SetDefault(false);
-    // the lists and the buttons take no input, and the hourglass is over the window
+    // the lists and the buttons take no input, none is the default, and the hourglass is over the window
     BeginBusy();
 }
 
@@ -318,10 +313,11 @@ void TMainForm::EnableControls()
 {
     ListBox1->SetEnabled(true);
     ListBox2->SetEnabled(true);
-    // each command makes the button that Enter clicks next the default itself
-    for (TButton* button : Buttons())
-        button->SetEnabled(true);
-    // the hourglass goes, and input given while the window was busy is dropped
+    // the sort buttons, off until the first list; each command makes the button that
+    // Enter clicks next the default itself
+    for (const TSortRow& row : SortRows)
+        row.Button->SetEnabled(true);
+    // the other controls and the arrow come back, and input given while the window was busy is dropped
     EndBusy();
 }
 

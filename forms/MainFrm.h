@@ -73,17 +73,16 @@ public:
     void btFuzzyHlpClick();
 
 private:
-    // What sets one sort command apart from the others: its procedure, the cells of its
-    // statistics row, the captions of List2Label while and after it sorts, and the
-    // button that Enter clicks next.
+    // What sets one sort command apart from the others: its procedure (whose name the
+    // captions of List2Label give while and after it sorts), its button, the cells of its
+    // statistics row and the button that Enter clicks next.
     struct TSortRow {
-        const char* Name;
-        sortdemo::SortProcedure Procedure;
+        const sortdemo::TAlgorithm* Algorithm;
+        TButton* Button;
+        TLabel* NameLabel;
         TLabel* StatLabel;
         TLabel* TimeLabel;
         TLabel* EffLabel;
-        const char* CaptionWhileSorting;
-        const char* CaptionAfterSorting;
         TButton* NextDefault;
     };
 
@@ -94,22 +93,20 @@ private:
     void ShowSortedList();
     // The command behind every sort button, run with that button's row.
     void SortBtnClick(const TSortRow& row);
-    // Start, the five sort buttons, the "?" buttons and Beenden, in tab order.
-    std::array<TButton*, 12> Buttons() const;
 
     // Opens an info dialog in the middle of the screen, until it is closed.
     static void ShowInfo(TForm* dialog);
 
     TListBox* ListBox(int left, int tabOrder);
-    TButton* SortButton(const char* caption, int top, int tabOrder, TNotifyEvent onClick);
-    TButton* HelpButton(const char* algorithm, int top, int tabOrder, TNotifyEvent onClick);
+    TButton* SortButton(const sortdemo::TAlgorithm& algorithm, int top, int tabOrder, TNotifyEvent onClick);
+    TButton* HelpButton(const sortdemo::TAlgorithm& algorithm, int top, int tabOrder, TNotifyEvent onClick);
     TLabel* HeaderCell(const char* caption, int left, int width, TAlignment alignment);
-    TLabel* NameCell(const char* caption, int top, int width);
+    TLabel* NameCell(const sortdemo::TAlgorithm& algorithm, int top, int width);
     TLabel* NumberCell(int left, int top);
 
     // The sort commands in the order of their buttons and rows; the default button
     // leads from each to the next and from the last back to Start.
-    std::array<TSortRow, 5> SortRows;
+    std::array<TSortRow, std::size(sortdemo::Algorithms)> SortRows;
 };
 
 // The main window, created first at start-up.

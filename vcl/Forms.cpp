@@ -266,6 +266,9 @@ void TForm::BeginBusy()
     if (m_busy)
         return;
     m_busy = true;
+    // with no default button, Enter has nothing to click
+    for (QPushButton* button : m_window->findChildren<QPushButton*>())
+        button->setDefault(false);
     // a disabled control would hand the focus on to the next, and that one to the next
     if (QWidget* focus = m_window->focusWidget())
         focus->clearFocus();

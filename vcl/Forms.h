@@ -62,7 +62,8 @@ public:
     // makes every control of the form that takes input unavailable (a group box read
     // as a table stays as it is: its keys only move the reader), without the
     // keyboard focus passing from one to the next on the way (it is taken away; the
-    // command then gives it to the button it makes the default), puts the hourglass
+    // command then gives it to the button it makes the default, and until then no
+    // button is the default: Enter has nothing to click), puts the hourglass
     // over the form and the whole program, and tells assistive technology that the
     // window is busy. EndBusy makes those controls available again, takes the
     // hourglass away, tells assistive technology, and last drops the clicks and keys

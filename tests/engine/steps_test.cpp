@@ -108,21 +108,16 @@ struct Stepwise {
     }
 };
 
+// The engine's procedures with their three forms, each beside its steps written out.
 struct Procedure {
-    const char* name;
-    SortProcedure window;
-    AnySizeSortProcedure anySize;
-    CountingSortProcedure counting;
+    const TAlgorithm* algorithm;
     void (Stepwise::*steps)();
 };
 
-#define FORMS(name) name, anysize::name, counting::name
 const Procedure procedures[] = {
-    {"LinearSort", FORMS(LinearSort), &Stepwise::Linear}, {"RippleSort", FORMS(RippleSort), &Stepwise::Ripple},
-    {"BubbleSort", FORMS(BubbleSort), &Stepwise::Bubble}, {"QuickSort", FORMS(QuickSort), &Stepwise::Quick},
-    {"FuzzySort", FORMS(FuzzySort), &Stepwise::Fuzzy},
+    {&Algorithms[0], &Stepwise::Linear}, {&Algorithms[1], &Stepwise::Ripple}, {&Algorithms[2], &Stepwise::Bubble},
+    {&Algorithms[3], &Stepwise::Quick},  {&Algorithms[4], &Stepwise::Fuzzy},
 };
-#undef FORMS
 
 struct Input {
     const char* name;
@@ -148,7 +143,7 @@ const Input inputs[] = {
     {"DescendingOf777", [] { return Descending(777); }},
 };
 
-void PrintTo(const Procedure& procedure, std::ostream* out) { *out << procedure.name; }
+void PrintTo(const Procedure& procedure, std::ostream* out) { *out << procedure.algorithm->Name; }
 void PrintTo(const Input& input, std::ostream* out) { *out << input.name; }
 
 class SameSteps : public testing::TestWithParam<std::tuple<Procedure, Input>> {};
@@ -164,20 +159,20 @@ TEST_P(SameSteps, InEveryFormAsTheStepsWrittenPlainly)
 
     TAnySizeList sorted = list;
     SwapCount = 0;
-    procedure.anySize(sorted);
+    procedure.algorithm->AnySize(sorted);
     EXPECT_EQ(SwapCount, expected.swaps) << "any-size form";
     EXPECT_EQ(sorted, expected.values) << "any-size form";
 
     sorted = list;
     SwapCount = 0;
-    EXPECT_EQ(procedure.counting(sorted), expected.comparisons);
+    EXPECT_EQ(procedure.algorithm->Counting(sorted), expected.comparisons);
     EXPECT_EQ(SwapCount, expected.swaps) << "counting form";
     EXPECT_EQ(sorted, expected.values) << "counting form";
 
     if (list.size() == ListSize) {
         std::ranges::copy(list, SortedList.begin());
         SwapCount = 0;
-        procedure.window();
+        procedure.algorithm->Procedure();
         EXPECT_EQ(SwapCount, expected.swaps) << "the window's form";
         EXPECT_TRUE(std::ranges::equal(SortedList, expected.values)) << "the window's form";
     }
@@ -186,5 +181,5 @@ TEST_P(SameSteps, InEveryFormAsTheStepsWrittenPlainly)
 INSTANTIATE_TEST_SUITE_P(
     AllProcedures, SameSteps, testing::Combine(testing::ValuesIn(procedures), testing::ValuesIn(inputs)),
     [](const testing::TestParamInfo<SameSteps::ParamType>& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+        return std::string(std::get<0>(info.param).algorithm->Name) + "_" + std::get<1>(info.param).name;
     });

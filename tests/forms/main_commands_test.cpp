@@ -92,9 +92,8 @@ void AtFirstLine(TListBox* list, std::function<void()> check)
 enum class Exchanges { OnePerInversion, OnePerPosition, AtMostInversions };
 
 struct Row {
-    const char* algorithm;
+    const TAlgorithm& algorithm; // its name and procedure
     TButton* TMainForm::*button;
-    SortProcedure procedure;
     Exchanges exchanges_;
     TLabel* TMainForm::*exchanges;
     TLabel* TMainForm::*time;
@@ -104,28 +103,29 @@ struct Row {
     TButton* TMainForm::*next;
 };
 
+// The engine's procedures in the window's order.
 const Row Rows[] = {
-    {"LinearSort", &TMainForm::LinBtn, LinearSort, Exchanges::OnePerInversion, &TMainForm::StatLabel1, &TMainForm::TimeLabel1,
+    {Algorithms[0], &TMainForm::LinBtn, Exchanges::OnePerInversion, &TMainForm::StatLabel1, &TMainForm::TimeLabel1,
      &TMainForm::EffLabel1, "Liste wird mit LinearSort sortiert...", "S&ortierte Liste (LinearSort verwendet):",
      &TMainForm::RipBtn},
-    {"RippleSort", &TMainForm::RipBtn, RippleSort, Exchanges::OnePerInversion, &TMainForm::StatLabel2, &TMainForm::TimeLabel2,
+    {Algorithms[1], &TMainForm::RipBtn, Exchanges::OnePerInversion, &TMainForm::StatLabel2, &TMainForm::TimeLabel2,
      &TMainForm::EffLabel2, "Liste wird mit RippleSort sortiert...", "S&ortierte Liste (RippleSort verwendet):",
      &TMainForm::BubBtn},
-    {"BubbleSort", &TMainForm::BubBtn, BubbleSort, Exchanges::OnePerPosition, &TMainForm::StatLabel3, &TMainForm::TimeLabel3,
+    {Algorithms[2], &TMainForm::BubBtn, Exchanges::OnePerPosition, &TMainForm::StatLabel3, &TMainForm::TimeLabel3,
      &TMainForm::EffLabel3, "Liste wird mit BubbleSort sortiert...", "S&ortierte Liste (BubbleSort verwendet):",
      &TMainForm::QuiBtn},
-    {"QuickSort", &TMainForm::QuiBtn, QuickSort, Exchanges::AtMostInversions, &TMainForm::StatLabel4, &TMainForm::TimeLabel4,
+    {Algorithms[3], &TMainForm::QuiBtn, Exchanges::AtMostInversions, &TMainForm::StatLabel4, &TMainForm::TimeLabel4,
      &TMainForm::EffLabel4, "Liste wird mit QuickSort sortiert...", "S&ortierte Liste (QuickSort verwendet):",
      &TMainForm::btFuzzy},
-    {"FuzzySort", &TMainForm::btFuzzy, FuzzySort, Exchanges::OnePerInversion, &TMainForm::StatLabel5, &TMainForm::TimeLabel5,
+    {Algorithms[4], &TMainForm::btFuzzy, Exchanges::OnePerInversion, &TMainForm::StatLabel5, &TMainForm::TimeLabel5,
      &TMainForm::EffLabel5, "Liste wird mit FuzzySort sortiert...", "S&ortierte Liste (FuzzySort verwendet):",
      &TMainForm::StartBtn},
 };
 
-const Row& RowOf(const char* algorithm)
+const Row& RowOf(std::string_view algorithm)
 {
     for (const Row& row : Rows) {
-        if (std::string(row.algorithm) == algorithm)
+        if (row.algorithm.Name == algorithm)
             return row;
     }
     std::abort();
@@ -250,7 +250,7 @@ TEST_F(MainCommands, EnterWalksFromStartThroughTheFiveSortsBackToStart)
     const std::uint64_t inversions = InversionCount(firstList);
 
     for (const Row& row : Rows) {
-        SCOPED_TRACE(row.algorithm);
+        SCOPED_TRACE(row.algorithm.Name);
         PressEnter();
         ExpectIdle(true);
         EXPECT_EQ(form.DefaultButton(), form.*row.next);
@@ -266,11 +266,11 @@ TEST_F(MainCommands, EnterWalksFromStartThroughTheFiveSortsBackToStart)
         EXPECT_EQ(cells[2], EfficiencyText(SwapCount, ElapsedMs, DecimalSeparator()));
         filled[&row] = cells;
         for (const Row& other : Rows)
-            EXPECT_EQ(Cells(form, other), filled.count(&other) ? filled[&other] : Unfilled) << other.algorithm;
+            EXPECT_EQ(Cells(form, other), filled.count(&other) ? filled[&other] : Unfilled) << other.algorithm.Name;
 
         // exchanges as the engine counts them on this list
         const std::string exchanges = cells[0];
-        EXPECT_EQ(exchanges, std::to_string(EngineExchanges(row.procedure)));
+        EXPECT_EQ(exchanges, std::to_string(EngineExchanges(row.algorithm.Procedure)));
         switch (row.exchanges_) {
         case Exchanges::OnePerInversion: EXPECT_EQ(exchanges, std::to_string(inversions)); break;
         case Exchanges::OnePerPosition: EXPECT_EQ(exchanges, std::to_string(ListSize - 1)); break;
@@ -288,7 +288,7 @@ TEST_F(MainCommands, EnterWalksFromStartThroughTheFiveSortsBackToStart)
     EXPECT_TRUE(Shows(form.ListBox1, UnsortedList));
     EXPECT_EQ(form.ListBox2->Items.Count(), 0);
     for (const Row& row : Rows)
-        EXPECT_EQ(Cells(form, row), Unfilled) << row.algorithm;
+        EXPECT_EQ(Cells(form, row), Unfilled) << row.algorithm.Name;
 }
 
 TEST_F(MainCommands, ACommandMovesTheKeyboardFocusOnceStraightToTheNextDefaultButton)
@@ -323,7 +323,7 @@ TEST_F(MainCommands, EachSortIsBusyWhileItRunsWithItsCaptionAndRowPaintedAtOnce)
     StartOnAscendingList();
 
     for (const Row& row : Rows) {
-        SCOPED_TRACE(row.algorithm);
+        SCOPED_TRACE(row.algorithm.Name);
         bool sorting = false;
         atFirstTick = [&] {
             sorting = true;
@@ -374,7 +374,7 @@ TEST_F(MainCommands, StartIsBusyWhileItBuildsTheListAndKeepsTheLastSortCaptionDi
         EXPECT_EQ(form.List2Label->Caption(), "S&ortierte Liste (QuickSort verwendet):");
         EXPECT_EQ(form.ListBox2->Items.Count(), 0);
         for (const Row& row : Rows)
-            EXPECT_EQ(Cells(form, row), Unfilled) << row.algorithm;
+            EXPECT_EQ(Cells(form, row), Unfilled) << row.algorithm.Name;
     });
     form.StartBtn->Click();
 

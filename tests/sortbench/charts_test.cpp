@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using sortdemo::TAlgorithm;
+
 namespace {
 
 const TAlgorithm& Named(std::string_view name)
@@ -157,6 +159,79 @@ TEST(Charts, GrowthChartLabelsCrowdedSizesByDecadesOrAsManyAsFit)
     EXPECT_GE(labels.size(), 2u);
     for (const std::string& label : labels)
         EXPECT_TRUE(std::ranges::find(narrow, std::stoul(label)) != narrow.end()) << label;
+}
+
+// The centre of every <circle> of a chart and the place of every <text> that says `text`.
+struct TPoint {
+    double X;
+    double Y;
+};
+std::vector<TPoint> Places(const std::string& svg, const std::string& element, const std::string& xName,
+                           const std::string& yName, const std::string& text = "")
+{
+    std::vector<TPoint> places;
+    const std::string opening = "<" + element + " ";
+    for (std::size_t at = svg.find(opening); at != std::string::npos; at = svg.find(opening, at + 1)) {
+        const std::size_t tagEnd = svg.find('>', at);
+        if (!text.empty() && svg.compare(tagEnd + 1, text.size() + 2, text + "</") != 0)
+            continue;
+        const auto attribute = [&](const std::string& name) {
+            return std::stod(svg.substr(svg.find(" " + name + "=\"", at) + name.size() + 3));
+        };
+        places.push_back({attribute(xName), attribute(yName)});
+    }
+    return places;
+}
+
+TEST(Charts, GrowthChartLeavesOutTimesBelowTheUsefulResolutionAsTheFitDoes)
+{
+    TRunInfo info;
+    info.Seed = 1;
+    TGrowth growth = GrowthOver({100, 1000, 10000});
+    // BubbleSort on 100 values: 0.0016 ms, shown as 0.002, below 0.003; every other time is longer
+    growth.UsefulResolutionMs = 0.003;
+    const std::string svg = FormatGrowthChart(info, growth, ",");
+    const std::vector<TPoint> circles = Places(svg, "circle", "cx", "cy");
+    const auto inTimePanel = [](const TPoint& point) { return point.X > 620; };
+    EXPECT_EQ(std::ranges::count_if(circles, inTimePanel), 5); // 2 procedures at 3 sizes, less one
+    const std::set<std::string> texts = AllTexts(svg);
+    EXPECT_TRUE(texts.contains("ohne Mediane unter 0,003 ms, der nutzbaren Auflösung der Uhr"));
+    // the axis reaches down to the shortest time shown, QuickSort's 0,024 ms, not to 0,0016 ms
+    EXPECT_TRUE(texts.contains("0,01"));
+    EXPECT_FALSE(texts.contains("0,001"));
+
+    // and a chart that leaves nothing out says nothing about it
+    growth.UsefulResolutionMs = 0.002;
+    EXPECT_EQ(std::ranges::count_if(Places(FormatGrowthChart(info, growth, ","), "circle", "cx", "cy"), inTimePanel), 6);
+}
+
+TEST(Charts, GrowthChartKeepsTheGuidesNamesOffThePointsAtTheirEnd)
+{
+    // one procedure whose comparisons and times grow exactly as n²: the n² guide, which starts
+    // at its first point, runs through all of them and ends on the last
+    TGrowth growth;
+    for (const std::size_t size : {1000, 4000, 16000}) {
+        const double n = static_cast<double>(size);
+        growth.Rows.push_back({size, &Named("BubbleSort"), static_cast<std::uint32_t>(size - 1),
+                               static_cast<std::uint64_t>(n * n / 2), 1e-6 * n * n, 1e-6 * n * n});
+    }
+    growth.Fits.push_back({&Named("BubbleSort"), {}, {}, {}, false});
+    TRunInfo info;
+    info.Seed = 1;
+    const std::string svg = FormatGrowthChart(info, growth, ",");
+    const std::vector<TPoint> circles = Places(svg, "circle", "cx", "cy");
+    for (const char* guide : {"n²", "n · lg n"}) {
+        const std::vector<TPoint> labels = Places(svg, "text", "x", "y", guide);
+        ASSERT_EQ(labels.size(), 2u) << guide; // one a panel
+        for (const TPoint& label : labels) {
+            // the name's middle lies 4 above its baseline; a point's dot has a radius of 3,5
+            for (const TPoint& circle : circles) {
+                if (std::abs(circle.X - label.X) < 20) {
+                    EXPECT_GE(std::abs(circle.Y - (label.Y - 4)), 10.0) << guide << " at " << label.X;
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <string>
 
+using sortdemo::TAlgorithm;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -19,14 +21,14 @@ const TAlgorithm* Named(std::string_view name)
     return algorithm;
 }
 
-TEST(ProgressEstimate, TakesEachFormsCostPerNSquaredFromItsLatestRunAndTheSlowdownOnANewSize)
+TEST(ProgressEstimate, TakesEachProceduresSecondsPerNSquaredFromItsRunsSoFar)
 {
     // Two sizes, two procedures, two timed runs and a counting run each. Per 10⁶ = 1000²:
     // LinearSort 1 s a timed run, 2 s its counting run; BubbleSort 0,5 s and 1 s. So the
     // 1000 values take 1 + 1 + 2 + 0,5 + 0,5 + 1 = 6 s, the 2000 values four times that: 30 s in all.
     const TAlgorithm* linear = Named("LinearSort");
     const TAlgorithm* bubble = Named("BubbleSort");
-    TProgressEstimate estimate({1000, 2000}, 2, 2, true);
+    TProgressEstimate estimate({1000, 2000}, {linear, bubble}, 2, true);
     EXPECT_FALSE(estimate.At(0.2).Running);
     EXPECT_EQ(estimate.At(0.2).Done, 0);
 
@@ -34,9 +36,9 @@ TEST(ProgressEstimate, TakesEachFormsCostPerNSquaredFromItsLatestRunAndTheSlowdo
     EXPECT_FALSE(estimate.At(0.5).Left) << "nothing is known before a run has ended";
 
     estimate.Begin({linear, 1000, 1, false}, 1);
-    // a timed LinearSort is known (1 s); its counting run is taken to cost as much, and
-    // BubbleSort as the mean of what is known: 1 s left of this run, 1 s counting,
-    // 3 s BubbleSort, then 3 · 4 s for each procedure on 2000 values
+    // LinearSort is known at 1 s a run per 10⁶, and BubbleSort, not yet seen, taken to cost as
+    // much: 1 s left of this run, 1 s counting, 3 s BubbleSort, then 3 · 4 s for each procedure
+    // on 2000 values
     EXPECT_DOUBLE_EQ(*estimate.At(1).Left, 1 + 1 + 3 + 24);
 
     estimate.Begin({linear, 1000, 0, true}, 2);
@@ -44,20 +46,21 @@ TEST(ProgressEstimate, TakesEachFormsCostPerNSquaredFromItsLatestRunAndTheSlowdo
     estimate.Begin({bubble, 1000, 1, false}, 4.5);
     estimate.Begin({bubble, 1000, 0, true}, 5);
     estimate.Begin({linear, 2000, 0, false}, 6);
-    // every form known: exactly the 24 s of the 2000 values are left
+    // a run of LinearSort costs 4/3 s per 10⁶ (4 s in three runs), one of BubbleSort 2/3 s: on
+    // 2000 values, 16/3 s and 8/3 s, three runs each, exactly the 24 s that are left
     EXPECT_DOUBLE_EQ(*estimate.At(6).Left, 24);
     EXPECT_DOUBLE_EQ(estimate.At(6).Done, 6.0 / 30);
-    EXPECT_DOUBLE_EQ(*estimate.At(8).Left, 22); // halfway through a run of 4 s
+    EXPECT_DOUBLE_EQ(*estimate.At(8).Left, 22); // 2 s into a run of 16/3 s
     // a run that takes longer than expected leaves the rest as it was
-    EXPECT_DOUBLE_EQ(*estimate.At(11).Left, 20);
-    EXPECT_DOUBLE_EQ(estimate.At(11).Done, 11.0 / 31);
-    EXPECT_EQ(estimate.At(11).Running->Algorithm, linear);
-    EXPECT_EQ(estimate.At(11).Running->Size, 2000u);
+    EXPECT_DOUBLE_EQ(*estimate.At(12).Left, 2 * 16.0 / 3 + 8);
+    EXPECT_DOUBLE_EQ(estimate.At(12).Done, 12 / (12 + 2 * 16.0 / 3 + 8));
+    EXPECT_EQ(estimate.At(12).Running->Algorithm, linear);
+    EXPECT_EQ(estimate.At(12).Running->Size, 2000u);
 
-    // it took 8 s, twice the cost per n²: the forms that have not run on 2000 values yet are
-    // taken to slow down alike, 8 s for this run, 16 s counting, 16 s BubbleSort
+    // it took 8 s: LinearSort now costs 12 s over 7 · 10⁶, 48/7 s a run on 2000 values; BubbleSort,
+    // not run on them yet, stays at its own figure
     estimate.Begin({linear, 2000, 1, false}, 14);
-    EXPECT_DOUBLE_EQ(*estimate.At(14).Left, 8 + 16 + 16);
+    EXPECT_DOUBLE_EQ(*estimate.At(14).Left, 2 * 48.0 / 7 + 8);
 }
 
 TEST(ProgressDecision, ShowsTheLineFromHalfASecondUnlessTheRunEndsWithinAboutASecond)
@@ -120,7 +123,7 @@ TEST(Progress, DrawsOnATerminalAndLeavesBlanksOverTheLineWithTheCursorAtItsStart
     close(farEnd);
     std::string line;
     {
-        TProgress progress(true, {1000}, 1, 1, false);
+        TProgress progress(true, {1000}, {Named("QuickSort")}, 1, false);
         progress.Observer()({Named("QuickSort"), 1000, 0, false});
         // the first run goes on: the line comes after half a second
         const bool drawn = terminal.ReadUntil("seit", 30s);

@@ -3,9 +3,6 @@
 #include "tools/sortbench/svg.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <cmath>
 #include <vector>
 
 using namespace svg;
@@ -26,13 +23,12 @@ constexpr double MinPlotWidth = 3 * GroupWidth;
 constexpr const char* TimeColour = "#3465a4";
 constexpr const char* ExchangeColour = "#f57900";
 
-// A vertical logarithmic axis of the plot.
-struct TLogAxis : svg::TLogScale {
-    // at least a factor of two below the smallest value, so that its bar stays visible
-    explicit TLogAxis(const std::vector<double>& values) : TLogScale(values, 2) {}
-
-    double Y(double value) const { return PlotBottom - Fraction(value) * PlotHeight; }
-};
+// A vertical logarithmic axis of the plot, at least a factor of two below the smallest
+// value, so that its bar stays visible.
+TLogAxis PlotAxis(const std::vector<double>& values)
+{
+    return TLogAxis(values, 2, PlotBottom, PlotHeight);
+}
 
 } // namespace
 
@@ -44,8 +40,8 @@ std::string FormatChart(const TRunInfo& info, std::span<const TRunResult> result
         times.push_back(result.MedianMs);
         exchanges.push_back(result.Exchanges);
     }
-    const TLogAxis timeAxis(times);
-    const TLogAxis exchangeAxis(exchanges);
+    const TLogAxis timeAxis = PlotAxis(times);
+    const TLogAxis exchangeAxis = PlotAxis(exchanges);
 
     const double plotWidth = std::max(MinPlotWidth, GroupWidth * static_cast<double>(results.size()));
     const double plotRight = PlotLeft + plotWidth;
@@ -53,15 +49,8 @@ std::string FormatChart(const TRunInfo& info, std::span<const TRunResult> result
     const std::string title = "Test der Effizienz von Sortieralgorithmen";
 
     TSvg svg(width, Height, title);
-
-    svg.Label(width / 2, 32, title, "middle", 20, "#000000", 0, true);
-    std::string source = info.Seed ? "Startwert: " + std::to_string(*info.Seed)
-                                   : "Eingabe: " + (info.Input == "-" ? std::string("Standardeingabe")
-                                                                      : PrintableUtf8(info.Input));
-    source += " · " + std::to_string(info.Size) + " Werte · logarithmische Achsen";
-    if (info.Repeat > 1)
-        source += " · Zeit: Median aus " + std::to_string(info.Repeat) + " Läufen";
-    svg.Label(width / 2, 56, source, "middle", 13, "#444444");
+    svg.Headings(width, title,
+                 ListSource(info) + " · " + std::to_string(info.Size) + " Werte · logarithmische Achsen", info.Repeat);
 
     // legend
     const double legendY = 80;
@@ -71,27 +60,8 @@ std::string FormatChart(const TRunInfo& info, std::span<const TRunResult> result
     svg.Label(width / 2 + 60, legendY, "Vertauschungen", "start", 13);
 
     // decades: grid lines for the time axis, ticks on both sides
-    for (int decade = timeAxis.Low; decade <= timeAxis.High; ++decade) {
-        const double y = timeAxis.Y(std::pow(10.0, decade));
-        svg.Line(PlotLeft, y, plotRight, y, "#d8d8d8");
-        svg.Line(PlotLeft - 6, y, PlotLeft, y, TimeColour);
-        svg.Label(PlotLeft - 10, y + 4, DecadeText(decade, TQuantity::Milliseconds, separator), "end", TickFont,
-                  TimeColour);
-        for (int step = 2; decade < timeAxis.High && step <= 9; ++step) {
-            const double minor = timeAxis.Y(step * std::pow(10.0, decade));
-            svg.Line(PlotLeft - 3, minor, PlotLeft, minor, TimeColour);
-        }
-    }
-    for (int decade = exchangeAxis.Low; decade <= exchangeAxis.High; ++decade) {
-        const double y = exchangeAxis.Y(std::pow(10.0, decade));
-        svg.Line(plotRight, y, plotRight + 6, y, ExchangeColour);
-        svg.Label(plotRight + 10, y + 4, DecadeText(decade, TQuantity::Count, separator), "start", TickFont,
-                  ExchangeColour);
-        for (int step = 2; decade < exchangeAxis.High && step <= 9; ++step) {
-            const double minor = exchangeAxis.Y(step * std::pow(10.0, decade));
-            svg.Line(plotRight, minor, plotRight + 3, minor, ExchangeColour);
-        }
-    }
+    svg.DecadeTicks(timeAxis, PlotLeft, TSide::Left, TQuantity::Milliseconds, separator, TimeColour, plotRight);
+    svg.DecadeTicks(exchangeAxis, plotRight, TSide::Right, TQuantity::Count, separator, ExchangeColour);
     svg.Line(PlotLeft, PlotTop, PlotLeft, PlotBottom, TimeColour, 1.5);
     svg.Line(plotRight, PlotTop, plotRight, PlotBottom, ExchangeColour, 1.5);
     svg.Label(28, PlotTop + PlotHeight / 2, "Benötigte Zeit (ms)", "middle", 13, TimeColour, -90);

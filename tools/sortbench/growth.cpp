@@ -69,6 +69,11 @@ std::optional<double> GrowthExponent(std::span<const double> sizes, std::span<co
     return sxy / sxx;
 }
 
+bool BelowUsefulResolution(double medianMs, double usefulResolutionMs)
+{
+    return std::round(medianMs * 1000.0) < std::round(usefulResolutionMs * 1000.0);
+}
+
 std::vector<TGrowthFit> FitGrowth(std::span<const TGrowthRow> rows, double usefulResolutionMs)
 {
     std::vector<TGrowthFit> fits;
@@ -87,8 +92,7 @@ std::vector<TGrowthFit> FitGrowth(std::span<const TGrowthRow> rows, double usefu
             exchanges.push_back(same.Exchanges);
             comparisons.push_back(static_cast<double>(same.Comparisons));
             times.push_back(same.MedianMs);
-            // compared as shown, so that the report's figures tell which fits are missing
-            tooShort = tooShort || std::round(same.MedianMs * 1000.0) < std::round(usefulResolutionMs * 1000.0);
+            tooShort = tooShort || BelowUsefulResolution(same.MedianMs, usefulResolutionMs);
         }
         fits.push_back({row.Algorithm, GrowthExponent(sizes, exchanges), GrowthExponent(sizes, comparisons),
                         tooShort ? std::nullopt : GrowthExponent(sizes, times), tooShort});

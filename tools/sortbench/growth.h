@@ -17,7 +17,7 @@
 // One procedure on the list of one size.
 struct TGrowthRow {
     std::size_t Size = 0;
-    const TAlgorithm* Algorithm = nullptr;
+    const sortdemo::TAlgorithm* Algorithm = nullptr;
     std::uint32_t Exchanges = 0;
     std::uint64_t Comparisons = 0; // from the counting form
     double MinMs = 0;              // over the timed runs, from the high-resolution clock
@@ -28,7 +28,7 @@ struct TGrowthRow {
 // value is not positive at some size (no line through log 0), and no time exponent
 // where a median is shorter than the clock measures usefully.
 struct TGrowthFit {
-    const TAlgorithm* Algorithm = nullptr;
+    const sortdemo::TAlgorithm* Algorithm = nullptr;
     std::optional<double> Exchanges;
     std::optional<double> Comparisons;
     std::optional<double> Time; // of the median times
@@ -51,12 +51,17 @@ using TListMaker = std::function<void(sortdemo::TValueSpan)>;
 // counting form must make the same exchanges; the first failure ends the runs. The
 // useful resolution is UsefulClockResolutionMs, rounded up to the report's thousandths.
 // `observer`, if any, hears of each run, the counting ones too.
-TGrowth MeasureGrowth(std::span<const std::size_t> sizes, std::span<const TAlgorithm* const> algorithms,
-                      unsigned repeat, bool verify, const TListMaker& makeList, const TRunObserver& observer = {});
+TGrowth MeasureGrowth(std::span<const std::size_t> sizes,
+                      std::span<const sortdemo::TAlgorithm* const> algorithms, unsigned repeat, bool verify,
+                      const TListMaker& makeList, const TRunObserver& observer = {});
 
 // The slope of the least-squares line through the points (log n, log value);
 // nothing if a value is not positive or the sizes are all the same.
 std::optional<double> GrowthExponent(std::span<const double> sizes, std::span<const double> values);
+
+// Whether a median time is shorter than `usefulResolutionMs`, both compared in the
+// thousandths of a millisecond the report shows, so that its figures tell.
+bool BelowUsefulResolution(double medianMs, double usefulResolutionMs);
 
 // Each procedure's exponents over the rows; a time exponent only where every
 // median, in the thousandths of a millisecond the report shows, is at least

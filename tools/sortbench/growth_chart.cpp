@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 
+using namespace sortdemo;
 using namespace svg;
 
 namespace {
@@ -20,6 +21,8 @@ constexpr double PlotBottom = 480;
 constexpr double PlotHeight = PlotBottom - PlotTop;
 
 constexpr double MinLabelGap = 8;
+// How far a guide's name stays from the centre of a point or of the other name, vertically.
+constexpr double GuideLabelClearance = 11;
 
 constexpr const char* GuideColour = "#888888";
 
@@ -45,6 +48,9 @@ struct TPanel {
     const char* Title;
     TQuantity Quantity;
     std::function<double(const TGrowthRow&)> Value;
+    // Whether a row's value says something: zero has no place on a logarithmic axis, and a
+    // time below the clock's useful resolution is left out as the fit leaves it out.
+    std::function<bool(const TGrowthRow&)> Shown;
 };
 
 // A mark on the n axis; one without text is a decade's minor tick.
@@ -112,39 +118,39 @@ void DrawPanel(TSvg& svg, double left, const TPanel& panel, const TGrowth& growt
     const double highN = std::log10(static_cast<double>(sizes.back()) * 1.15);
     const auto x = [&](double n) { return left + (std::log10(n) - lowN) / (highN - lowN) * PanelWidth; };
 
-    // the guides start together at the smallest size, from the geometric mean of the values there
+    // the guides start together at the smallest size with values, from their geometric mean there
+    std::size_t anchorSize = sizes.front();
     double logSum = 0;
-    int atSmallest = 0;
-    for (const TGrowthRow& row : growth.Rows) {
-        if (row.Size == sizes.front() && panel.Value(row) > 0) {
-            logSum += std::log(panel.Value(row));
-            ++atSmallest;
+    int atAnchor = 0;
+    for (const std::size_t size : sizes) {
+        for (const TGrowthRow& row : growth.Rows) {
+            if (row.Size == size && panel.Shown(row)) {
+                logSum += std::log(panel.Value(row));
+                ++atAnchor;
+            }
+        }
+        if (atAnchor > 0) {
+            anchorSize = size;
+            break;
         }
     }
-    const double anchor = atSmallest > 0 ? std::exp(logSum / atSmallest) : 1;
+    const double anchor = atAnchor > 0 ? std::exp(logSum / atAnchor) : 1;
     const auto guideValue = [&](const TGuide& guide, std::size_t size) {
-        return anchor * guide.Shape(static_cast<double>(size)) / guide.Shape(static_cast<double>(sizes.front()));
+        return anchor * guide.Shape(static_cast<double>(size)) / guide.Shape(static_cast<double>(anchorSize));
     };
     std::vector<double> values;
-    for (const TGrowthRow& row : growth.Rows)
-        values.push_back(panel.Value(row));
+    for (const TGrowthRow& row : growth.Rows) {
+        if (panel.Shown(row))
+            values.push_back(panel.Value(row));
+    }
     for (const TGuide& guide : Guides) {
         for (const std::size_t size : sizes)
             values.push_back(guideValue(guide, size));
     }
-    const TLogScale scale(values, 1);
-    const auto y = [&](double value) { return PlotBottom - scale.Fraction(value) * PlotHeight; };
+    const TLogAxis axis(values, 1, PlotBottom, PlotHeight);
+    const auto y = [&](double value) { return axis.Y(value); };
 
-    for (int decade = scale.Low; decade <= scale.High; ++decade) {
-        const double at = y(std::pow(10.0, decade));
-        svg.Line(left, at, right, at, "#d8d8d8");
-        svg.Line(left - 6, at, left, at, "#000000");
-        svg.Label(left - 10, at + 4, DecadeText(decade, panel.Quantity, separator), "end", TickFont);
-        for (int step = 2; decade < scale.High && step <= 9; ++step) {
-            const double minor = y(step * std::pow(10.0, decade));
-            svg.Line(left - 3, minor, left, minor, "#000000");
-        }
-    }
+    svg.DecadeTicks(axis, left, TSide::Left, panel.Quantity, separator, "#000000", right);
     for (const TTick& tick : SizeTicks(sizes, x, lowN, highN, separator)) {
         svg.Line(tick.At, PlotBottom, tick.At, PlotBottom + (tick.Text.empty() ? 3 : 6), "#000000");
         if (!tick.Text.empty())
@@ -155,19 +161,35 @@ void DrawPanel(TSvg& svg, double left, const TPanel& panel, const TGrowth& growt
     svg.Label((left + right) / 2, PlotTop - 12, panel.Title, "middle", 14, "#000000", 0, true);
     svg.Label((left + right) / 2, PlotBottom + 44, "n (Anzahl der Werte)", "middle", 13);
 
+    // each guide's name beside its end, moved up or down only as far as keeps it off the
+    // points at the largest size and off the other name, which it would seem to label
+    std::vector<double> taken;
+    for (const TGrowthRow& row : growth.Rows) {
+        if (row.Size == sizes.back() && panel.Shown(row))
+            taken.push_back(y(panel.Value(row)));
+    }
+    const auto clear = [&](double at) {
+        return std::ranges::all_of(taken, [&](double other) { return std::abs(at - other) >= GuideLabelClearance; });
+    };
     for (const TGuide& guide : Guides) {
         std::vector<std::pair<double, double>> points;
         for (const std::size_t size : sizes)
             points.emplace_back(x(static_cast<double>(size)), y(guideValue(guide, size)));
         svg.Polyline(points, GuideColour, 1.5, true);
-        svg.Label(points.back().first + 6, points.back().second + 4, guide.Label, "start", 11, GuideColour);
+        const double end = points.back().second;
+        double at = end;
+        for (int shift = 1; !clear(at); ++shift) {
+            const int step = (shift + 1) / 2; // up 1, down 1, up 2, down 2, ...
+            at = end + (shift % 2 == 1 ? -step : step);
+        }
+        taken.push_back(at);
+        svg.Label(points.back().first + 6, at + 4, guide.Label, "start", 11, GuideColour);
     }
 
     for (const TGrowthFit& fit : growth.Fits) {
         std::vector<std::pair<double, double>> points;
         for (const TGrowthRow& row : growth.Rows) {
-            // zero has no place on a logarithmic axis
-            if (row.Algorithm == fit.Algorithm && panel.Value(row) > 0)
+            if (row.Algorithm == fit.Algorithm && panel.Shown(row))
                 points.emplace_back(x(static_cast<double>(row.Size)), y(panel.Value(row)));
         }
         std::ranges::sort(points);
@@ -175,6 +197,12 @@ void DrawPanel(TSvg& svg, double left, const TPanel& panel, const TGrowth& growt
         for (const auto& [px, py] : points)
             svg.Circle(px, py, 3.5, ColourOf(fit.Algorithm));
     }
+    const auto leftOut = [&](const TGrowthRow& row) { return panel.Value(row) > 0 && !panel.Shown(row); };
+    if (std::ranges::any_of(growth.Rows, leftOut))
+        svg.Label((left + right) / 2, PlotBottom + 66,
+                  "ohne Mediane unter " + FormatMs(growth.UsefulResolutionMs, separator) +
+                      " ms, der nutzbaren Auflösung der Uhr",
+                  "middle", 11, "#444444");
 }
 
 } // namespace
@@ -189,13 +217,10 @@ std::string FormatGrowthChart(const TRunInfo& info, const TGrowth& growth, std::
 
     const std::string title = "Wachstum von Vergleichen und Zeit mit der Anzahl der Werte";
     TSvg svg(Width, Height, title);
-    svg.Label(Width / 2, 32, title, "middle", 20, "#000000", 0, true);
-    std::string source = "Startwert: " + std::to_string(info.Seed.value_or(0)) + " · n = " +
-                         std::to_string(sizes.front()) + " bis " + std::to_string(sizes.back()) +
-                         " · logarithmische Achsen";
-    if (info.Repeat > 1)
-        source += " · Zeit: Median aus " + std::to_string(info.Repeat) + " Läufen";
-    svg.Label(Width / 2, 56, source, "middle", 13, "#444444");
+    svg.Headings(Width, title,
+                 ListSource(info) + " · n = " + std::to_string(sizes.front()) + " bis " +
+                     std::to_string(sizes.back()) + " · logarithmische Achsen",
+                 info.Repeat);
 
     // legend: the procedures, then the guides
     double legendX = 120;
@@ -210,8 +235,12 @@ std::string FormatGrowthChart(const TRunInfo& info, const TGrowth& growth, std::
     svg.Label(legendX + 30, legendY, "Hilfslinien n² und n · lg n", "start", 13);
 
     const TPanel panels[] = {
-        {"Vergleiche", TQuantity::Count, [](const TGrowthRow& row) { return static_cast<double>(row.Comparisons); }},
-        {"Benötigte Zeit (ms)", TQuantity::Milliseconds, [](const TGrowthRow& row) { return row.MedianMs; }},
+        {"Vergleiche", TQuantity::Count, [](const TGrowthRow& row) { return static_cast<double>(row.Comparisons); },
+         [](const TGrowthRow& row) { return row.Comparisons > 0; }},
+        {"Benötigte Zeit (ms)", TQuantity::Milliseconds, [](const TGrowthRow& row) { return row.MedianMs; },
+         [&](const TGrowthRow& row) {
+             return row.MedianMs > 0 && !BelowUsefulResolution(row.MedianMs, growth.UsefulResolutionMs);
+         }},
     };
     for (std::size_t index = 0; index < std::size(panels); ++index)
         DrawPanel(svg, PanelLefts[index], panels[index], growth, sizes, separator);

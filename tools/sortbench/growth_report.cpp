@@ -28,7 +28,7 @@ nlohmann::ordered_json ExponentJson(const std::optional<double>& exponent)
 
 std::string FormatGrowthTable(const TRunInfo& info, const TGrowth& growth, std::string_view separator)
 {
-    std::string text = "Startwert: " + std::to_string(info.Seed.value_or(0)) + "\n";
+    std::string text = ListSource(info) + "\n";
     const std::vector<std::string> header = {"Sortieralgorithmus", "Vertauschungen", "Vergleiche", "Minimum (ms)",
                                              "Median (ms)"};
     std::vector<std::vector<std::string>> rows;
@@ -69,7 +69,6 @@ std::string FormatGrowthCsv(std::span<const TGrowthRow> rows)
 
 std::string FormatGrowthJson(const TRunInfo& info, const TGrowth& growth)
 {
-    const auto threeDecimals = [](double ms) { return std::round(ms * 1000.0) / 1000.0; };
     nlohmann::ordered_json document;
     document["seed"] = info.Seed.value_or(0);
     auto& sizes = document["sizes"] = nlohmann::ordered_json::array();
@@ -78,7 +77,7 @@ std::string FormatGrowthJson(const TRunInfo& info, const TGrowth& growth)
             sizes.push_back(row.Size);
     }
     document["repeat"] = info.Repeat;
-    document["useful_clock_resolution_ms"] = threeDecimals(growth.UsefulResolutionMs);
+    document["useful_clock_resolution_ms"] = ThreeDecimals(growth.UsefulResolutionMs);
     auto& rows = document["results"] = nlohmann::ordered_json::array();
     for (const TGrowthRow& row : growth.Rows) {
         rows.push_back({
@@ -86,8 +85,8 @@ std::string FormatGrowthJson(const TRunInfo& info, const TGrowth& growth)
             {"algorithm", row.Algorithm->Name},
             {"exchanges", row.Exchanges},
             {"comparisons", row.Comparisons},
-            {"min_ms", threeDecimals(row.MinMs)},
-            {"median_ms", threeDecimals(row.MedianMs)},
+            {"min_ms", ThreeDecimals(row.MinMs)},
+            {"median_ms", ThreeDecimals(row.MedianMs)},
         });
     }
     auto& fits = document["fits"] = nlohmann::ordered_json::object();

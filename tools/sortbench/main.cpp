@@ -13,12 +13,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,16 +37,17 @@ constexpr const char* Usage =
     "                 [--format table|csv|json] [--write-list FILE] [--chart FILE.svg] [--verify] [--quiet]\n"
     "Run 'sortbench --help' for details.\n";
 
+// The numbers as their checks read them, once.
 struct TOptions {
-    std::string Seed;
+    std::uint64_t Seed = 0;
     std::string Input;
     std::string WriteList;
     std::vector<std::string> Algorithms;
-    std::string Repeat = "1";
+    unsigned Repeat = 1;
     std::string Format = "table";
     std::string Chart;
-    std::string Size = std::to_string(ListSize);
-    std::vector<std::string> Sizes;
+    std::size_t Size = ListSize;
+    std::vector<std::size_t> Sizes; // in the order given, a repeated one too
     bool Verify = false;
     bool Quiet = false;
 };
@@ -64,26 +65,20 @@ std::optional<Number> ParseDecimal(std::string_view text)
     return value;
 }
 
-std::string CheckSeed(const std::string& text)
+// The check of a decimal number from `low` to `high`, which hands the number to `keep`, so
+// that its text is read only here; otherwise it says the text is not `what`.
+template <typename Number>
+CLI::Validator Decimal(Number low, Number high, const std::string& what, std::function<void(Number)> keep)
 {
-    return ParseDecimal<std::uint64_t>(text) ? "" : "not a decimal number from 0 to 18446744073709551615: " + text;
-}
-
-std::string CheckSize(const std::string& text)
-{
-    const auto size = ParseDecimal<std::size_t>(text);
-    return size && *size >= MinListSize && *size <= MaxListSize
-               ? ""
-               : "not a list size from " + std::to_string(MinListSize) + " to " + std::to_string(MaxListSize) + ": " +
-                     text;
-}
-
-std::string CheckRepeat(const std::string& text)
-{
-    const auto repeat = ParseDecimal<unsigned>(text);
-    return repeat && *repeat >= 1 && *repeat <= MaxRepeat
-               ? ""
-               : "not a whole number from 1 to " + std::to_string(MaxRepeat) + ": " + text;
+    return CLI::Validator(
+        [=](std::string& text) {
+            const std::optional<Number> number = ParseDecimal<Number>(text);
+            if (!number || *number < low || *number > high)
+                return "not " + what + ": " + text;
+            keep(*number);
+            return std::string();
+        },
+        "");
 }
 
 // The items between the commas, empty ones included.
@@ -100,10 +95,10 @@ std::vector<std::string> CommaItems(std::string_view text)
 // Applies `check` to each item of a comma-separated argument, which it may rewrite. The
 // list is split here rather than by CLI11, which drops empty items: "2,,3" is a typing
 // error, not two sizes.
-CLI::Validator EachItem(std::function<std::string(std::string&)> check, const std::string& description)
+CLI::Validator EachItem(const CLI::Validator& check)
 {
     return CLI::Validator(
-        [check = std::move(check)](std::string& text) {
+        [check](std::string& text) {
             if (text.empty())
                 return std::string("empty list");
             std::vector<std::string> items = CommaItems(text);
@@ -118,31 +113,7 @@ CLI::Validator EachItem(std::function<std::string(std::string&)> check, const st
             text = joined;
             return std::string();
         },
-        description);
-}
-
-// The names --algorithms accepts, in any case: "{LinearSort,RippleSort,...}".
-std::string AlgorithmNames()
-{
-    std::string names;
-    for (const TAlgorithm& algorithm : Algorithms)
-        names += (names.empty() ? "{" : ",") + std::string(algorithm.Name);
-    return names + "}";
-}
-
-// A procedure's name in any case, rewritten as the program writes it.
-std::string CheckAlgorithm(std::string& name)
-{
-    for (const TAlgorithm& algorithm : Algorithms) {
-        const bool same = std::ranges::equal(name, algorithm.Name, [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-        });
-        if (same) {
-            name = algorithm.Name;
-            return "";
-        }
-    }
-    return name + " not in " + AlgorithmNames();
+        check.get_description());
 }
 
 // Reads the list into `list`; on failure says why on one line.
@@ -189,12 +160,20 @@ int main(int argc, char** argv)
     app.set_version_flag("--version", std::string("sortbench ") + SORTBENCH_VERSION, "Print the version and exit");
     app.set_help_flag("-h,--help", "Print this help and exit");
 
+    const auto listSize = [](std::function<void(std::size_t)> keep) {
+        return Decimal<std::size_t>(
+            MinListSize, MaxListSize,
+            "a list size from " + std::to_string(MinListSize) + " to " + std::to_string(MaxListSize), std::move(keep));
+    };
     CLI::Option* seed =
-        app.add_option("--seed", options.Seed,
-                       "Draw the list from this seed (0 to 2^64-1) instead of the clock, so that a run can be "
-                       "repeated; the seed in use is always reported")
+        app.add_option("--seed")
+            ->description("Draw the list from this seed (0 to 2^64-1) instead of the clock, so that a run can be "
+                          "repeated; the seed in use is always reported")
             ->type_name("N")
-            ->check(CLI::Validator(CheckSeed, ""));
+            ->check(Decimal<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max(),
+                                           "a decimal number from 0 to " +
+                                               std::to_string(std::numeric_limits<std::uint64_t>::max()),
+                                           [&](std::uint64_t value) { options.Seed = value; }));
     CLI::Option* input =
         app.add_option("--input", options.Input,
                        "Sort this list instead of a drawn one ('-': standard input): N decimal integers separated "
@@ -207,35 +186,40 @@ int main(int argc, char** argv)
                        "and the report goes to standard error)")
             ->type_name("FILE");
     CLI::Option* size =
-        app.add_option("--size", options.Size,
-                       "Number of values in the list, " + std::to_string(MinListSize) + " to " +
-                           std::to_string(MaxListSize) + " (default: " + std::to_string(ListSize) + ", the window's)")
+        app.add_option("--size")
+            ->description("Number of values in the list, " + std::to_string(MinListSize) + " to " +
+                          std::to_string(MaxListSize) + " (default: " + std::to_string(ListSize) + ", the window's)")
             ->type_name("N")
-            ->check(CLI::Validator(CheckSize, ""));
-    app.add_option("--sizes", options.Sizes,
-                   "Comma-separated list sizes, at least two different ones, each " + std::to_string(MinListSize) +
-                       " to " + std::to_string(MaxListSize) +
-                       ": run on a list of each size (all drawn from the one seed) and report per size the exchanges, "
-                       "comparisons and times, and per procedure the exponent k of n^k that fits each best (none "
-                       "for the time where a median is shorter than the clock measures usefully)")
+            ->check(listSize([&](std::size_t values) { options.Size = values; }));
+    app.add_option("--sizes")
+        ->description("Comma-separated list sizes, at least two different ones, each " + std::to_string(MinListSize) +
+                      " to " + std::to_string(MaxListSize) +
+                      ": run on a list of each size (all drawn from the one seed) and report per size the exchanges, "
+                      "comparisons and times, and per procedure the exponent k of n^k that fits each best (none "
+                      "for the time where a median is shorter than the clock measures usefully)")
         ->type_name("N")
         ->expected(1, CLI::detail::expected_max_vector_size)
-        ->check(EachItem([](std::string& item) { return CheckSize(item); }, ""))
+        ->check(EachItem(listSize([&](std::size_t values) { options.Sizes.push_back(values); })))
         ->excludes(size)
         ->excludes(input)
         ->excludes(writeList);
+    std::vector<std::string> names;
+    for (const TAlgorithm& algorithm : Algorithms)
+        names.emplace_back(algorithm.Name);
     app.add_option("--algorithms", options.Algorithms,
                    "Comma-separated procedures to run, in this order (case-insensitive; default: all five in "
                    "the window's order)")
         ->type_name("LIST")
         ->allow_extra_args(false)
-        ->transform(EachItem(CheckAlgorithm, AlgorithmNames()));
-    app.add_option("--repeat", options.Repeat,
-                   "Run each procedure N times on fresh copies of the same list (1 to " + std::to_string(MaxRepeat) +
-                       ") and report the minimum and median time as well; with N above 1 the time and the efficiency "
-                       "index are those of the median, in thousandths of a millisecond (default: 1)")
+        ->transform(EachItem(CLI::IsMember(names, CLI::ignore_case)));
+    app.add_option("--repeat")
+        ->description("Run each procedure N times on fresh copies of the same list (1 to " +
+                      std::to_string(MaxRepeat) +
+                      ") and report the minimum and median time as well; with N above 1 the time and the efficiency "
+                      "index are those of the median, in thousandths of a millisecond (default: 1)")
         ->type_name("N")
-        ->check(CLI::Validator(CheckRepeat, ""));
+        ->check(Decimal<unsigned>(1, MaxRepeat, "a whole number from 1 to " + std::to_string(MaxRepeat),
+                                  [&](unsigned repeat) { options.Repeat = repeat; }));
     app.add_option("--format", options.Format, "Output form: table (default), csv or json")
         ->type_name("FORMAT")
         ->transform(CLI::IsMember({"table", "csv", "json"}, CLI::ignore_case));
@@ -257,16 +241,12 @@ int main(int argc, char** argv)
                "Exit codes: 0 done, 1 an output file could not be written, 2 usage or input error, "
                "3 verification failed.");
 
-    std::vector<std::size_t> sizes; // those of --sizes
     try {
         app.parse(argc, argv);
-        for (const std::string& argument : options.Sizes) {
-            for (const std::string& text : CommaItems(argument)) {
-                const std::size_t values = *ParseDecimal<std::size_t>(text);
-                if (std::ranges::find(sizes, values) != sizes.end())
-                    throw CLI::ValidationError("--sizes", "size " + text + " given twice");
-                sizes.push_back(values);
-            }
+        const std::vector<std::size_t>& sizes = options.Sizes;
+        for (auto at = sizes.begin(); at != sizes.end(); ++at) {
+            if (std::find(sizes.begin(), at, *at) != at)
+                throw CLI::ValidationError("--sizes", "size " + std::to_string(*at) + " given twice");
         }
         if (sizes.size() == 1)
             throw CLI::ValidationError("--sizes", "one size gives no growth: give at least two");
@@ -293,9 +273,9 @@ int main(int argc, char** argv)
     bool written = true;
 
     TRunInfo info;
-    info.Repeat = *ParseDecimal<unsigned>(options.Repeat);
+    info.Repeat = options.Repeat;
     info.ShowRepeatTimes = app.count("--repeat") > 0;
-    info.Size = *ParseDecimal<std::size_t>(options.Size);
+    info.Size = options.Size;
     std::vector<std::uint16_t> list(info.Size);
     if (app.count("--input") > 0) {
         if (!ReadInput(options.Input, list))
@@ -303,8 +283,7 @@ int main(int argc, char** argv)
         info.Input = options.Input;
     } else {
         // a clock seed stays below 2^53, so that JSON readers that hold numbers as doubles get it back exactly
-        info.Seed = app.count("--seed") == 0 ? ClockSeed() & ((std::uint64_t{1} << 53) - 1)
-                                         : *ParseDecimal<std::uint64_t>(options.Seed);
+        info.Seed = app.count("--seed") == 0 ? ClockSeed() & ((std::uint64_t{1} << 53) - 1) : options.Seed;
     }
 
     std::vector<const TAlgorithm*> chosen;
@@ -321,9 +300,9 @@ int main(int argc, char** argv)
     const std::string separator = LocaleDecimalSeparator();
     std::string output;
     std::string chart;
-    if (!sizes.empty()) {
+    if (const std::vector<std::size_t>& sizes = options.Sizes; !sizes.empty()) {
         // the same seed for every size: each size's list is the one --size would draw from it
-        TProgress progress(ProgressWanted(options.Quiet), sizes, chosen.size(), info.Repeat, true);
+        TProgress progress(ProgressWanted(options.Quiet), sizes, chosen, info.Repeat, true);
         const TGrowth growth = MeasureGrowth(sizes, chosen, info.Repeat, options.Verify,
                                              [&](TValueSpan sized) { BuildValueList(sized, *info.Seed); },
                                              progress.Observer());
@@ -347,7 +326,7 @@ int main(int argc, char** argv)
             written = listFile.Write(ListText(list));
 
         std::vector<TRunResult> results;
-        TProgress progress(ProgressWanted(options.Quiet), {info.Size}, chosen.size(), info.Repeat, false);
+        TProgress progress(ProgressWanted(options.Quiet), {info.Size}, chosen, info.Repeat, false);
         const TRunObserver observer = progress.Observer();
         const std::optional<std::uint64_t> inversions = options.Verify ? std::optional(info.Inversions) : std::nullopt;
         for (const TAlgorithm* algorithm : chosen) {

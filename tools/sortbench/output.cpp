@@ -58,18 +58,25 @@ bool TOutputFile::Write(const std::string& text)
     if (!standardOutput_ && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode) &&
         ftruncate(descriptor_, 0) != 0)
         return Failed(name_, errno);
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t wrote = write(descriptor_, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote < 0)
-            return Failed(name_, errno);
-        done += static_cast<std::size_t>(wrote);
-    }
+    if (!WriteAll(descriptor_, text))
+        return Failed(name_, errno);
     if (standardOutput_)
         return true;
     const int descriptor = std::exchange(descriptor_, -1);
     return close(descriptor) == 0 || Failed(name_, errno);
+}
+
+bool WriteAll(int descriptor, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t wrote = write(descriptor, text.data(), text.size());
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return false;
+        text.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    return true;
 }
 
 bool WriteReport(std::FILE* stream, const std::string& text)

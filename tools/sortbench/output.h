@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 // A file named on the command line, or standard output for "-". It is opened
 // before the measuring, so that a path that cannot be written stops the run
@@ -32,6 +33,10 @@ private:
     bool written_ = false;
     bool standardOutput_ = false;
 };
+
+// Writes all of `text` to the open file `descriptor`, again after a signal cut a write
+// short; false, with errno saying why, where the file takes no more.
+bool WriteAll(int descriptor, std::string_view text);
 
 // Writes the report to standard output or standard error; says why not on one line.
 bool WriteReport(std::FILE* stream, const std::string& text);

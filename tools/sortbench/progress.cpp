@@ -1,5 +1,6 @@
 // The progress line of a long run on standard error: what runs now, how much is done, how long it still takes.
 #include "tools/sortbench/progress.h"
+#include "tools/sortbench/output.h"
 #include "tools/sortbench/report.h"
 
 #include <sys/ioctl.h>
@@ -7,11 +8,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <utility>
+
+using sortdemo::TAlgorithm;
 
 namespace {
 
@@ -69,15 +71,8 @@ void RaiseNotedSignal()
 
 void WriteStandardError(const std::string& text)
 {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t written = write(STDERR_FILENO, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return; // a terminal that is gone shows nothing anyway
-        done += static_cast<std::size_t>(written);
-    }
+    // a terminal that is gone shows nothing anyway
+    WriteAll(STDERR_FILENO, text);
 }
 
 std::size_t TerminalColumns()
@@ -91,7 +86,7 @@ std::string FirstColumns(const std::string& text, std::size_t columns)
 {
     std::size_t seen = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if ((text[at] & 0xC0) != 0x80 && seen++ == columns)
+        if (BeginsCharacter(text[at]) && seen++ == columns)
             return text.substr(0, at);
     }
     return text;
@@ -115,105 +110,60 @@ bool ProgressWanted(bool quiet)
     return !quiet && isatty(STDERR_FILENO) == 1;
 }
 
-TProgressEstimate::TProgressEstimate(std::vector<std::size_t> sizes, std::size_t algorithms, unsigned repeat,
-                                     bool counting)
-    : sizes_(std::move(sizes)), squaresFrom_(sizes_.size() + 1, 0.0), algorithms_(algorithms), repeat_(repeat),
-      counting_(counting), forms_(2 * algorithms)
+TProgressEstimate::TProgressEstimate(std::vector<std::size_t> sizes, std::vector<const TAlgorithm*> algorithms,
+                                     unsigned repeat, bool counting)
+    : sizes_(std::move(sizes)), squaresFrom_(sizes_.size() + 1, 0.0), algorithms_(std::move(algorithms)),
+      repeat_(repeat), counting_(counting), costs_(algorithms_.size())
 {
     for (std::size_t k = sizes_.size(); k-- > 0;)
         squaresFrom_[k] = squaresFrom_[k + 1] + static_cast<double>(sizes_[k]) * static_cast<double>(sizes_[k]);
 }
 
-TProgressEstimate::TPosition TProgressEstimate::Position(std::uint64_t index) const
-{
-    const std::uint64_t runs = repeat_ + (counting_ ? 1 : 0);
-    const std::uint64_t block = index / runs; // one procedure on one size
-    const std::uint64_t run = index % runs;
-    return {std::min<std::size_t>(block / algorithms_, sizes_.size() - 1), block % algorithms_, run, run >= repeat_};
-}
-
 void TProgressEstimate::Begin(const TRunStart& run, double now)
 {
-    if (begun_ > 0) {
-        const TPosition ended = Position(begun_ - 1);
-        const double n = static_cast<double>(sizes_[ended.Size]);
-        TForm& form = forms_[2 * ended.Algorithm + (ended.Counting ? 1 : 0)];
-        if (form.Cost && form.Size != ended.Size)
-            form.CostBefore = form.Cost;
-        form.Cost = (now - runningSince_) / (n * n);
-        form.Size = ended.Size;
+    if (running_) {
+        const double n = static_cast<double>(running_->Size);
+        for (TCost* cost : {&costs_[runningAlgorithm_], &all_}) {
+            cost->Seconds += now - runningSince_;
+            cost->Squares += n * n;
+        }
     }
-    ++begun_;
+    // the procedures of one size run in their order, and a procedure may be named twice
+    const bool sameSize = running_ && running_->Size == run.Size;
+    const auto from = algorithms_.begin() + static_cast<std::ptrdiff_t>(sameSize ? runningAlgorithm_ : 0);
+    const auto algorithm = std::find(from, algorithms_.end(), run.Algorithm);
+    const auto size = std::ranges::find(sizes_, run.Size);
+    // a run outside the plan counts as its last procedure on its last size
+    runningAlgorithm_ = static_cast<std::size_t>(std::min(algorithm, algorithms_.end() - 1) - algorithms_.begin());
+    runningSize_ = static_cast<std::size_t>(std::min(size, sizes_.end() - 1) - sizes_.begin());
     running_ = run;
     runningSince_ = now;
-}
-
-std::vector<std::optional<double>> TProgressEstimate::CostsOn(std::size_t size) const
-{
-    // how much the cost per n² changed for the forms that already ran on this size: where the
-    // list outgrows a cache, every procedure slows down alike
-    double changes = 0;
-    int changed = 0;
-    for (const TForm& form : forms_) {
-        if (form.Size == size && form.Cost && form.CostBefore) {
-            changes += *form.Cost / *form.CostBefore;
-            ++changed;
-        }
-    }
-    const double change = changed > 0 ? changes / changed : 1;
-    std::vector<std::optional<double>> costs;
-    for (const TForm& form : forms_) {
-        if (form.Cost)
-            costs.emplace_back(form.Size == size ? *form.Cost : *form.Cost * change);
-        else
-            costs.emplace_back();
-    }
-    // a form not seen yet: as the other form of its procedure, or else as the mean of those seen
-    double sum = 0;
-    int known = 0;
-    for (const std::optional<double>& cost : costs) {
-        if (cost) {
-            sum += *cost;
-            ++known;
-        }
-    }
-    std::vector<std::optional<double>> filled = costs;
-    for (std::size_t k = 0; k < costs.size(); ++k) {
-        const std::size_t otherForm = k % 2 == 0 ? k + 1 : k - 1;
-        if (!filled[k])
-            filled[k] = costs[otherForm] ? costs[otherForm] : known > 0 ? std::optional(sum / known) : std::nullopt;
-    }
-    return filled;
 }
 
 TProgressEstimate::TState TProgressEstimate::At(double now) const
 {
     TState state;
     state.Elapsed = now;
-    if (begun_ == 0)
-        return state;
     state.Running = running_;
+    if (all_.Squares == 0)
+        return state; // nothing known before a run has ended
 
-    const TPosition at = Position(begun_ - 1);
-    const std::vector<std::optional<double>> costs = CostsOn(at.Size);
-    if (!costs.front())
-        return state; // nothing known yet
-    const auto cost = [&](std::size_t algorithm, bool counting) { return *costs[2 * algorithm + (counting ? 1 : 0)]; };
-    // what all runs of a procedure on one size cost per n²
-    const auto blockCost = [&](std::size_t algorithm) {
-        return repeat_ * cost(algorithm, false) + (counting_ ? cost(algorithm, true) : 0.0);
+    // a run's seconds per n²
+    const auto perSquare = [&](std::size_t algorithm) {
+        const TCost& cost = costs_[algorithm].Squares > 0 ? costs_[algorithm] : all_;
+        return cost.Seconds / cost.Squares;
     };
+    const double runs = repeat_ + (counting_ ? 1.0 : 0.0); // of a procedure on one size
+    const double n = static_cast<double>(running_->Size);
+    const double perRun = perSquare(runningAlgorithm_) * n * n;
 
-    const double n = static_cast<double>(sizes_[at.Size]);
-    double left = std::max(0.0, cost(at.Algorithm, at.Counting) * n * n - (now - runningSince_));
-    if (!at.Counting) {
-        const double timedLeft = static_cast<double>(repeat_ - at.Run - 1);
-        left += (timedLeft * cost(at.Algorithm, false) + (counting_ ? cost(at.Algorithm, true) : 0.0)) * n * n;
-    }
-    for (std::size_t later = at.Algorithm + 1; later < algorithms_; ++later)
-        left += blockCost(later) * n * n;
-    for (std::size_t any = 0; any < algorithms_; ++any)
-        left += blockCost(any) * squaresFrom_[at.Size + 1];
+    double left = std::max(0.0, perRun - (now - runningSince_));
+    if (!running_->Counting)
+        left += (repeat_ - running_->Run - 1 + (counting_ ? 1.0 : 0.0)) * perRun;
+    for (std::size_t later = runningAlgorithm_ + 1; later < algorithms_.size(); ++later)
+        left += runs * perSquare(later) * n * n;
+    for (std::size_t any = 0; any < algorithms_.size(); ++any)
+        left += runs * perSquare(any) * squaresFrom_[runningSize_ + 1];
 
     state.Left = left;
     state.Done = now + left > 0 ? now / (now + left) : 0;
@@ -258,9 +208,9 @@ std::string ProgressLine(const TProgressEstimate::TState& state, unsigned repeat
     return FirstColumns(line, room);
 }
 
-TProgress::TProgress(bool shown, std::vector<std::size_t> sizes, std::size_t algorithms, unsigned repeat,
-                     bool counting)
-    : estimate_(std::move(sizes), algorithms, repeat, counting), repeat_(repeat)
+TProgress::TProgress(bool shown, std::vector<std::size_t> sizes, std::vector<const TAlgorithm*> algorithms,
+                     unsigned repeat, bool counting)
+    : estimate_(std::move(sizes), std::move(algorithms), repeat, counting), repeat_(repeat)
 {
     if (!shown)
         return;

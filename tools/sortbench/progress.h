@@ -18,14 +18,14 @@ bool ProgressWanted(bool quiet);
 
 // Where a measurement stands and how long the rest will take, worked out from the runs so
 // far. The runs come in the order MeasureGrowth makes them: size by size, procedure by
-// procedure, the timed runs and then, with `counting`, the counting run. A run is taken to
-// cost n² times what the same form of its procedure cost per n² in its latest run (the
-// quadratic procedures are what makes a run long), changed as much as the forms that already
-// ran on the new size changed; a form not yet seen costs what the other form of the procedure
-// cost, or else the mean of the forms seen.
+// procedure, the timed runs and then, with `counting`, the counting run. A run of a procedure
+// is taken to cost n² times its seconds per n², learned from all its runs that have ended (the
+// quadratic procedures are what makes a run long); a procedure not yet seen costs what the
+// runs so far cost per n².
 class TProgressEstimate {
 public:
-    TProgressEstimate(std::vector<std::size_t> sizes, std::size_t algorithms, unsigned repeat, bool counting);
+    TProgressEstimate(std::vector<std::size_t> sizes, std::vector<const sortdemo::TAlgorithm*> algorithms,
+                      unsigned repeat, bool counting);
 
     // The next run starts `now` seconds into the measurement, and so the one before has ended.
     void Begin(const TRunStart& run, double now);
@@ -39,33 +39,22 @@ public:
     TState At(double now) const;
 
 private:
-    // Where the run with this index (from 0) stands in the order of the runs.
-    struct TPosition {
-        std::size_t Size;      // index into the sizes
-        std::size_t Algorithm; // index into the procedures
-        std::uint64_t Run;
-        bool Counting;
-    };
-    TPosition Position(std::uint64_t index) const;
-
-    // Each form's cost per n² on the size with this index, timed and counting form by procedure.
-    std::vector<std::optional<double>> CostsOn(std::size_t size) const;
-
-    // What a procedure's timed or counting form cost.
-    struct TForm {
-        std::optional<double> Cost;       // seconds per n², in its latest run
-        std::optional<double> CostBefore; // the same on the size before
-        std::size_t Size = 0;             // of its latest run
+    // Seconds and n² summed over ended runs.
+    struct TCost {
+        double Seconds = 0;
+        double Squares = 0;
     };
 
     std::vector<std::size_t> sizes_;
     std::vector<double> squaresFrom_; // [k]: the sum of n² over the sizes from the k-th on
-    std::size_t algorithms_;
+    std::vector<const sortdemo::TAlgorithm*> algorithms_;
     unsigned repeat_;
     bool counting_;
-    std::vector<TForm> forms_; // timed and counting form by procedure
-    std::uint64_t begun_ = 0;
-    TRunStart running_;
+    std::vector<TCost> costs_; // by procedure, in the order of algorithms_
+    TCost all_;                // of every procedure
+    std::optional<TRunStart> running_;
+    std::size_t runningSize_ = 0;      // index into the sizes
+    std::size_t runningAlgorithm_ = 0; // index into the procedures
     double runningSince_ = 0;
 };
 
@@ -81,7 +70,8 @@ std::string ProgressLine(const TProgressEstimate::TState& state, unsigned repeat
 // when they end or when Ctrl+C ends the program. With `shown` false it does nothing at all.
 class TProgress {
 public:
-    TProgress(bool shown, std::vector<std::size_t> sizes, std::size_t algorithms, unsigned repeat, bool counting);
+    TProgress(bool shown, std::vector<std::size_t> sizes, std::vector<const sortdemo::TAlgorithm*> algorithms,
+              unsigned repeat, bool counting);
     ~TProgress();
     TProgress(const TProgress&) = delete;
     TProgress& operator=(const TProgress&) = delete;

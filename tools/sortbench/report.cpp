@@ -83,8 +83,7 @@ std::size_t DisplayWidth(std::string_view text)
 {
     std::size_t width = 0;
     for (const char c : text) {
-        // continuation bytes 10xxxxxx belong to the character before them
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+        if (BeginsCharacter(c))
             ++width;
     }
     return width;
@@ -129,6 +128,13 @@ std::string PrintableUtf8(std::string_view text)
     return out;
 }
 
+std::string ListSource(const TRunInfo& info)
+{
+    if (info.Seed)
+        return "Startwert: " + std::to_string(*info.Seed);
+    return "Eingabe: " + (info.Input == "-" ? std::string("Standardeingabe") : PrintableUtf8(info.Input));
+}
+
 std::string FormatDecimal(double value, int decimals, std::string_view separator)
 {
     std::array<char, 64> digits;
@@ -143,6 +149,11 @@ std::string FormatDecimal(double value, int decimals, std::string_view separator
 std::string FormatMs(double ms, std::string_view separator)
 {
     return FormatDecimal(ms, 3, separator);
+}
+
+double ThreeDecimals(double ms)
+{
+    return std::round(ms * 1000.0) / 1000.0;
 }
 
 std::string AlignedColumns(const std::vector<std::vector<std::string>>& rows)
@@ -182,12 +193,7 @@ std::string FormatTable(const TRunInfo& info, std::span<const TRunResult> result
         rows.push_back(std::move(row));
     }
 
-    std::string text;
-    if (info.Seed)
-        text += "Startwert: " + std::to_string(*info.Seed) + "\n";
-    else
-        text += "Eingabe: " + (info.Input == "-" ? std::string("Standardeingabe") : PrintableUtf8(info.Input)) + "\n";
-    return text + AlignedColumns(rows);
+    return ListSource(info) + "\n" + AlignedColumns(rows);
 }
 
 std::string FormatCsv(const TRunInfo& info, std::span<const TRunResult> results)
@@ -206,7 +212,6 @@ std::string FormatCsv(const TRunInfo& info, std::span<const TRunResult> results)
 
 std::string FormatJson(const TRunInfo& info, std::span<const TRunResult> results)
 {
-    const auto threeDecimals = [](double ms) { return std::round(ms * 1000.0) / 1000.0; };
     nlohmann::ordered_json document;
     document["seed"] = info.Seed ? nlohmann::ordered_json(*info.Seed) : nlohmann::ordered_json(nullptr);
     document["input"] = info.Seed ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(info.Input);
@@ -221,8 +226,8 @@ std::string FormatJson(const TRunInfo& info, std::span<const TRunResult> results
             {"exchanges", result.Exchanges},
             {"ms", FromMedian(info) ? nlohmann::ordered_json(MedianThousandths(result) / 1000.0)
                                     : nlohmann::ordered_json(result.ElapsedMs)},
-            {"min_ms", threeDecimals(result.MinMs)},
-            {"median_ms", threeDecimals(result.MedianMs)},
+            {"min_ms", ThreeDecimals(result.MinMs)},
+            {"median_ms", ThreeDecimals(result.MedianMs)},
             {"efficiency", efficiency ? nlohmann::ordered_json(*efficiency) : nlohmann::ordered_json(nullptr)},
         });
     }

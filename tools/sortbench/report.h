@@ -20,11 +20,17 @@ struct TRunInfo {
     bool ShowRepeatTimes = false;      // the table shows minimum and median only when asked for repeats
 };
 
+// Where the list came from, as the reports name it first: "Startwert: 42" or "Eingabe: list.txt".
+std::string ListSource(const TRunInfo& info);
+
 // `value` with `decimals` decimals and the given separator.
 std::string FormatDecimal(double value, int decimals, std::string_view separator);
 
 // Milliseconds with three decimals and the given separator.
 std::string FormatMs(double ms, std::string_view separator);
+
+// Milliseconds rounded to the three decimals the reports show, for JSON.
+double ThreeDecimals(double ms);
 
 // Rows of fields as columns two spaces apart, each as wide as its widest field:
 // the first column left-aligned, the others right-aligned; one line per row.
@@ -47,6 +53,12 @@ std::string FormatChart(const TRunInfo& info, std::span<const TRunResult> result
 
 // `text` as valid UTF-8 without control characters; anything else becomes U+FFFD.
 std::string PrintableUtf8(std::string_view text);
+
+// Whether `byte` begins a character: any byte but a UTF-8 continuation byte (10xxxxxx).
+inline bool BeginsCharacter(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
 
 // Characters as a terminal shows them: UTF-8 sequences count once.
 std::size_t DisplayWidth(std::string_view text);

@@ -1,4 +1,4 @@
-// The five procedures by name, their timed runs on the test list and the checks of a run's result.
+// The five procedures' timed runs on the test list and the checks of a run's result.
 #pragma once
 
 #include "engine/engine.h"
@@ -10,37 +10,11 @@
 #include <string>
 #include <string_view>
 
-// What a correct run's exchange count must be, given the inversions of its input.
-enum class TExpectedExchanges {
-    OnePerInversion,   // one exchange per pair in the wrong order
-    OnePerPosition,    // one fewer than the list has values, whatever the input
-    AtMostInversions,  // each exchange puts at least one wrongly ordered pair right
-};
-
-struct TAlgorithm {
-    std::string_view Name;
-    sortdemo::SortProcedure Procedure;           // the window's form, on SortedList
-    sortdemo::AnySizeSortProcedure AnySize;      // the same steps on a list of another size
-    sortdemo::CountingSortProcedure Counting;    // the same steps, counting comparisons; never timed
-    TExpectedExchanges Expected;
-};
-
-// In the window's order.
-#define SORTBENCH_FORMS(name) sortdemo::name, sortdemo::anysize::name, sortdemo::counting::name
-inline constexpr TAlgorithm Algorithms[] = {
-    {"LinearSort", SORTBENCH_FORMS(LinearSort), TExpectedExchanges::OnePerInversion},
-    {"RippleSort", SORTBENCH_FORMS(RippleSort), TExpectedExchanges::OnePerInversion},
-    {"BubbleSort", SORTBENCH_FORMS(BubbleSort), TExpectedExchanges::OnePerPosition},
-    {"QuickSort", SORTBENCH_FORMS(QuickSort), TExpectedExchanges::AtMostInversions},
-    {"FuzzySort", SORTBENCH_FORMS(FuzzySort), TExpectedExchanges::OnePerInversion},
-};
-#undef SORTBENCH_FORMS
-
-// By the name as written above; nullptr for any other.
-const TAlgorithm* FindAlgorithm(std::string_view name);
+// By the name as the engine writes it; nullptr for any other.
+const sortdemo::TAlgorithm* FindAlgorithm(std::string_view name);
 
 struct TRunResult {
-    const TAlgorithm* Algorithm = nullptr;
+    const sortdemo::TAlgorithm* Algorithm = nullptr;
     std::uint32_t Exchanges = 0; // SwapCount after the last run
     std::int32_t ElapsedMs = 0;  // the window's millisecond figure of the last run
     double MinMs = 0;            // over all runs, from the high-resolution clock
@@ -49,7 +23,7 @@ struct TRunResult {
 
 // A run about to start, as a progress display names it.
 struct TRunStart {
-    const TAlgorithm* Algorithm = nullptr;
+    const sortdemo::TAlgorithm* Algorithm = nullptr;
     std::size_t Size = 0;  // values in the list
     unsigned Run = 0;      // of the timed runs, from 0
     bool Counting = false; // the counting form's run, which is not timed
@@ -66,7 +40,7 @@ struct TMeasurement {
     TRunResult Result;
     std::optional<std::string> Failure;
 };
-TMeasurement MeasureSort(const TAlgorithm& algorithm, std::span<const std::uint16_t> list, unsigned repeat,
+TMeasurement MeasureSort(const sortdemo::TAlgorithm& algorithm, std::span<const std::uint16_t> list, unsigned repeat,
                          std::optional<std::uint64_t> inversions, const TRunObserver& observer = {});
 
 // The exchanges and comparisons of the counting form on a copy of `list`.
@@ -74,12 +48,12 @@ struct TCount {
     std::uint32_t Exchanges = 0;
     std::uint64_t Comparisons = 0;
 };
-TCount CountSort(const TAlgorithm& algorithm, std::span<const std::uint16_t> list);
+TCount CountSort(const sortdemo::TAlgorithm& algorithm, std::span<const std::uint16_t> list);
 
 // Whether `sorted` holds 1..sorted.size() in order and `exchanges` is what
 // `algorithm` makes on an input with `inversions` wrongly ordered pairs.
 // Returns what is wrong, naming the procedure.
-std::optional<std::string> CheckRun(const TAlgorithm& algorithm, std::span<const std::uint16_t> sorted,
+std::optional<std::string> CheckRun(const sortdemo::TAlgorithm& algorithm, std::span<const std::uint16_t> sorted,
                                     std::uint32_t exchanges, std::uint64_t inversions);
 
 // The median of the durations (the mean of the middle two for an even count).

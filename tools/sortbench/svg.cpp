@@ -1,20 +1,22 @@
 // What sortbench's SVG charts are drawn with: numbers and text for SVG attributes, logarithmic scales, shapes.
 #include "tools/sortbench/svg.h"
 
+#include "tools/sortbench/report.h"
+
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 
 namespace svg {
 
+namespace {
+
+// A coordinate with one decimal and a point, whatever the locale.
 std::string Num(double value)
 {
-    std::array<char, 32> digits;
-    const auto written =
-        std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, 1);
-    return std::string(digits.data(), written.ptr);
+    return FormatDecimal(value, 1, ".");
 }
+
+} // namespace
 
 std::string Escaped(std::string_view text)
 {
@@ -44,7 +46,8 @@ std::string DecadeText(int decade, TQuantity quantity, std::string_view separato
     return text;
 }
 
-TLogScale::TLogScale(const std::vector<double>& values, double roomBelow)
+TLogAxis::TLogAxis(const std::vector<double>& values, double roomBelow, double bottom, double height)
+    : Bottom(bottom), Height(height)
 {
     double smallest = 0;
     double largest = 0;
@@ -60,9 +63,9 @@ TLogScale::TLogScale(const std::vector<double>& values, double roomBelow)
     High = std::max(static_cast<int>(std::ceil(std::log10(largest))), Low + 1);
 }
 
-double TLogScale::Fraction(double value) const
+double TLogAxis::Y(double value) const
 {
-    return (std::log10(value) - Low) / (High - Low);
+    return Bottom - (std::log10(value) - Low) / (High - Low) * Height;
 }
 
 TSvg::TSvg(double width, double height, std::string_view title)
@@ -118,6 +121,36 @@ void TSvg::Label(double x, double y, std::string_view text, const char* anchor, 
     if (bold)
         Text += " font-weight=\"bold\"";
     Text += ">" + Escaped(text) + "</text>\n";
+}
+
+void TSvg::Headings(double width, std::string_view title, std::string subtitle, unsigned repeat)
+{
+    Label(width / 2, 32, title, "middle", 20, "#000000", 0, true);
+    if (repeat > 1)
+        subtitle += " · Zeit: Median aus " + std::to_string(repeat) + " Läufen";
+    Label(width / 2, 56, subtitle, "middle", 13, "#444444");
+}
+
+void TSvg::DecadeTicks(const TLogAxis& axis, double x, TSide side, TQuantity quantity, std::string_view separator,
+                       const char* colour, std::optional<double> gridTo)
+{
+    const bool left = side == TSide::Left;
+    const auto tick = [&](double y, double length) {
+        if (left)
+            Line(x - length, y, x, y, colour);
+        else
+            Line(x, y, x + length, y, colour);
+    };
+    for (int decade = axis.Low; decade <= axis.High; ++decade) {
+        const double y = axis.Y(std::pow(10.0, decade));
+        if (gridTo)
+            Line(x, y, *gridTo, y, "#d8d8d8");
+        tick(y, 6);
+        Label(left ? x - 10 : x + 10, y + 4, DecadeText(decade, quantity, separator), left ? "end" : "start", TickFont,
+              colour);
+        for (int step = 2; decade < axis.High && step <= 9; ++step)
+            tick(axis.Y(step * std::pow(10.0, decade)), 3);
+    }
 }
 
 std::string TSvg::Finish()

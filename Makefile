@@ -15,9 +15,9 @@ JOBS           ?= $(shell nproc)
 buildflags      = $(shell command -v dpkg-buildflags >/dev/null && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $(1))
 RELEASE_OPTIONS = -DCMAKE_CXX_FLAGS="$(call buildflags,CPPFLAGS) $(call buildflags,CXXFLAGS)" \
                   -DCMAKE_EXE_LINKER_FLAGS="$(call buildflags,LDFLAGS)"
-# Every time a build writes down (the package's file times, the manual pages' date, the
-# resources' times that rcc compiles in) is the last commit's, so that two builds of one commit
-# are the same; a SOURCE_DATE_EPOCH given from outside wins.
+# Every time a build writes down (the package's file times, the manual pages' date) is the
+# last commit's, so that two builds of one commit are the same; a SOURCE_DATE_EPOCH given from
+# outside wins. (The program's compiled-in resources carry no time at all.)
 ifeq ($(origin SOURCE_DATE_EPOCH),undefined)
 SOURCE_DATE_EPOCH := $(shell git log -1 --format=%ct 2>/dev/null)
 endif

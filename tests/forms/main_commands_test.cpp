@@ -426,45 +426,6 @@ TEST_F(MainCommands, TheRowShowsTheMeasuredTimeAndFehlerWhenTheRunTookNoMillisec
     }
 }
 
-// The sentence the window offers assistive technology as its latest announcement: the
-// name of the notification it shows them, never on the screen. (Qt from 6.8 on announces
-// by an event of its own, which only a screen reader's bus shows: sortdemo_screen_reader.)
-std::string Announced(const TForm& form)
-{
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.Widget());
-    std::string said;
-    for (int i = 0; i < window->childCount(); ++i) {
-        QAccessibleInterface* child = window->child(i);
-        if (child && child->role() == QAccessible::Notification && !child->state().invisible)
-            said += child->text(QAccessible::Name).toStdString();
-    }
-    return said;
-}
-
-TEST_F(MainCommands, EachCommandOfTheWalkEndsBySayingWhatItDid)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    GTEST_SKIP() << "Qt " QT_VERSION_STR " announces by an event, which sortdemo_screen_reader checks on the bus";
-#endif
-    const ScopedLocale german("de_DE");
-    EXPECT_EQ(Announced(form), "");
-    PressEnter();
-    EXPECT_EQ(Announced(form), "Unsortierte Liste mit 10000 Zahlen erstellt.");
-
-    // on an ascending list, each run measured as 300 ms: only BubbleSort exchanges,
-    // 9999 / 300 exchanges a millisecond
-    UnsortedList = Ascending();
-    SetTickSource(ThreeHundredMsTicks);
-    for (const char* sentence : {"LinearSort: 0 Vertauschungen, 300 ms, Effizienz-Index 0.",
-                                 "RippleSort: 0 Vertauschungen, 300 ms, Effizienz-Index 0.",
-                                 "BubbleSort: 9999 Vertauschungen, 300 ms, Effizienz-Index 33,33.",
-                                 "QuickSort: 0 Vertauschungen, 300 ms, Effizienz-Index 0.",
-                                 "FuzzySort: 0 Vertauschungen, 300 ms, Effizienz-Index 0."}) {
-        PressEnter();
-        EXPECT_EQ(Announced(form), sentence);
-    }
-}
-
 TEST_F(MainCommands, ClicksAndKeysGivenDuringACommandAreDiscarded)
 {
     // what an impatient user does during a sort: Enter, which would click the next

@@ -18,10 +18,13 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QXmlStreamReader>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <ostream>
+#include <utility>
 
 // failure messages show texts, not UTF-16 code units
 void PrintTo(const QString& text, std::ostream* out)
@@ -102,44 +105,165 @@ QByteArray ToolOutput(const QString& program, const QStringList& arguments)
     return process.readAllStandardOutput();
 }
 
-// Name and modification time of each member of an archive.
-struct ArchiveMember {
-    QString name;
-    qint64 mtime = -1;
+// A time stamp written in the package: where, and the seconds since the epoch.
+struct TimeStamp {
+    QString where;
+    double seconds = -1;
 };
 
-// The members of an ar archive (a .deb): a 60-byte header each, the time in decimal at 16.
-QList<ArchiveMember> ArMembers(const QByteArray& archive)
+// A member of an ar archive (a .deb).
+struct ArMember {
+    QString name;
+    qint64 mtime = -1;
+    QByteArray data;
+};
+
+// The members of an ar archive: a 60-byte header each, the time in decimal at 16.
+QList<ArMember> ArMembers(const QByteArray& archive)
 {
-    QList<ArchiveMember> members;
+    QList<ArMember> members;
     if (!archive.startsWith("!<arch>\n"))
         return members;
     for (qsizetype at = 8; at + 60 <= archive.size();) {
         const QByteArray header = archive.mid(at, 60);
-        members.append({QString::fromLatin1(header.left(16)).trimmed(), header.mid(16, 12).trimmed().toLongLong()});
         const qsizetype size = header.mid(48, 10).trimmed().toLongLong();
+        members.append({QString::fromLatin1(header.left(16)).trimmed(), header.mid(16, 12).trimmed().toLongLong(),
+                        archive.mid(at + 60, size)});
         at += 60 + size + size % 2; // members start on even offsets
     }
     return members;
 }
 
-// The entries of an uncompressed tar archive: a 512-byte header each, the time in octal at 136.
-// The headers that only carry a long name or extended attributes for the next one are left out.
-QList<ArchiveMember> TarMembers(const QByteArray& archive)
+// Every time stamp in an uncompressed tar archive: the modification time of each 512-byte
+// header (octal at 136), those that carry a long name or extended attributes for the next
+// one included; the access and change times GNU tar's headers may hold (at 345 and 357);
+// and the times in the records of extended headers ("30 mtime=1797448250.5\n").
+QList<TimeStamp> TarTimes(const QByteArray& archive)
 {
-    QList<ArchiveMember> members;
+    QList<TimeStamp> times;
     for (qsizetype at = 0; at + 512 <= archive.size();) {
         const QByteArray header = archive.mid(at, 512);
         if (header.count('\0') == 512)
             break; // the end of the archive
-        const auto field = [&header](int offset, int length) { return header.mid(offset, length).split('\0').first(); };
+        const auto field = [&header](int offset, int length) {
+            return header.mid(offset, length).split('\0').first().trimmed();
+        };
+        const QString name = QString::fromUtf8(field(0, 100));
         const char type = header.at(156);
-        const qsizetype size = field(124, 12).trimmed().toLongLong(nullptr, 8);
-        if (type != 'L' && type != 'K' && type != 'x' && type != 'g')
-            members.append({QString::fromUtf8(field(0, 100)), field(136, 12).trimmed().toLongLong(nullptr, 8)});
+        const qsizetype size = field(124, 12).toLongLong(nullptr, 8);
+        times.append({name, double(field(136, 12).toLongLong(nullptr, 8))});
+        if (header.mid(257, 8) == QByteArrayLiteral("ustar  \0")) {
+            for (const auto& [time, offset] : {std::pair{u" (accessed)"_s, 345}, std::pair{u" (changed)"_s, 357}}) {
+                if (!field(offset, 12).isEmpty())
+                    times.append({name + time, double(field(offset, 12).toLongLong(nullptr, 8))});
+            }
+        }
+        if (type == 'x' || type == 'g') {
+            for (const QByteArray& record : archive.mid(at + 512, size).split('\n')) {
+                const QByteArray keyValue = record.mid(record.indexOf(' ') + 1);
+                const QByteArray key = keyValue.left(keyValue.indexOf('='));
+                if (key.endsWith("time"))
+                    times.append({name + u" "_s + QString::fromLatin1(key), keyValue.mid(key.size() + 1).toDouble()});
+            }
+        }
         at += 512 + (size + 511) / 512 * 512;
     }
-    return members;
+    return times;
+}
+
+// What a gzip header records (RFC 1952): the modification time, 0 for none, and whether the
+// original file's name follows. gzip -n records neither.
+struct GzipHeader {
+    quint32 mtime = 0;
+    bool named = false;
+};
+
+std::optional<GzipHeader> ReadGzipHeader(const QByteArray& bytes)
+{
+    if (bytes.size() < 10 || quint8(bytes[0]) != 0x1f || quint8(bytes[1]) != 0x8b)
+        return std::nullopt;
+    constexpr quint8 NameFollows = 0x08;
+    return GzipHeader{qFromLittleEndian<quint32>(bytes.constData() + 4), (quint8(bytes[3]) & NameFollows) != 0};
+}
+
+// The resource tree rcc compiles into a program, found in the program file: its files, and
+// the time stamp of each entry (folders included) in milliseconds since the epoch.
+struct ResourceTree {
+    int files = 0;
+    QList<qint64> times; // none in rcc's first format, which writes no times
+};
+
+// Reads the tree whose root entry starts at `root`, entries `entrySize` bytes apart: per entry
+// a name offset (4 bytes), flags (2: 0x02 a folder, 0x01 or 0x04 compressed), then for a folder
+// its number of children and the index of the first (4 + 4), for a file its locale and the
+// offset of its data (2 + 2 + 4), all big-endian; from the second format on, a time (8 bytes).
+// nullopt where the bytes there do not form such a tree.
+std::optional<ResourceTree> ReadResourceTree(const QByteArray& program, qsizetype root, int entrySize)
+{
+    constexpr quint16 Folder = 0x02;
+    const auto entry = [&](quint32 index) { return root + qsizetype(index) * entrySize; };
+    ResourceTree tree;
+    QList<quint32> unread = {0};
+    while (!unread.isEmpty()) {
+        const quint32 index = unread.takeLast();
+        const qsizetype at = entry(index);
+        if (at + entrySize > program.size())
+            return std::nullopt;
+        const char* bytes = program.constData() + at;
+        const quint16 flags = qFromBigEndian<quint16>(bytes + 4);
+        if (flags == Folder) {
+            const quint32 children = qFromBigEndian<quint32>(bytes + 6);
+            const quint32 first = qFromBigEndian<quint32>(bytes + 10);
+            if (children == 0 || children > 1000 || first <= index)
+                return std::nullopt;
+            for (quint32 child = first; child < first + children; ++child)
+                unread.append(child);
+        } else if (flags == 0 || flags == 0x01 || flags == 0x04) {
+            ++tree.files;
+        } else {
+            return std::nullopt;
+        }
+        if (entrySize > 14)
+            tree.times.append(qFromBigEndian<qint64>(bytes + 14));
+    }
+    return tree;
+}
+
+// The program's resource tree, found by its root: no name, a folder, its first child next.
+std::optional<ResourceTree> FindResourceTree(const QByteArray& program)
+{
+    static const QByteArray rootStart("\0\0\0\0\0\x02", 6);
+    for (qsizetype at = program.indexOf(rootStart); at >= 0; at = program.indexOf(rootStart, at + 1)) {
+        if (at + 14 > program.size() || qFromBigEndian<quint32>(program.constData() + at + 10) != 1)
+            continue;
+        // the later formats first: their entries are longer
+        for (const int entrySize : {22, 14}) {
+            if (const std::optional<ResourceTree> tree = ReadResourceTree(program, at, entrySize))
+                return tree;
+        }
+    }
+    return std::nullopt;
+}
+
+// The number of files a resource list names.
+int ResourceFiles(const QString& qrc)
+{
+    QFile file(qrc);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    QXmlStreamReader xml(&file);
+    int files = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"file"_s)
+            ++files;
+    }
+    return files;
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The keys of the [Desktop Entry] group, values as written.
@@ -466,27 +590,60 @@ TEST_F(Package, CarriesTheLicenceAndTheReleaseHistoryInDebianFormat)
 }
 
 // What would make two builds of one commit differ: times of the build, and the folders it ran in.
-TEST_F(Package, DatesEveryFileAndPageBySourceDateEpoch)
+TEST_F(Package, HoldsNoTimeButSourceDateEpoch)
 {
     bool isNumber = false;
     const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&isNumber);
     if (!isNumber)
         GTEST_SKIP() << "SOURCE_DATE_EPOCH is not set, so the package has the time it was made "
                         "(the Makefile sets it to the last commit's time)";
-
-    QFile package(m_package);
-    ASSERT_TRUE(package.open(QIODevice::ReadOnly));
     QStringList wrong;
-    const auto check = [&](const QString& archive, const QList<ArchiveMember>& members) {
-        EXPECT_FALSE(members.isEmpty()) << archive.toStdString();
-        for (const ArchiveMember& member : members) {
-            if (member.mtime != epoch)
-                wrong << archive + u": "_s + member.name + u" "_s + QString::number(member.mtime);
-        }
+    const auto check = [&](const QString& where, double seconds) {
+        if (seconds != double(epoch))
+            wrong << where + u": "_s + QString::number(seconds, 'f', 0);
     };
-    check(u"the .deb"_s, ArMembers(package.readAll()));
-    check(u"control"_s, TarMembers(ToolOutput(u"dpkg-deb"_s, {u"--ctrl-tarfile"_s, m_package})));
-    check(u"data"_s, TarMembers(ToolOutput(u"dpkg-deb"_s, {u"--fsys-tarfile"_s, m_package})));
+    // gzip -n writes no time and no name: a time stamp of 0; false for what gzip did not write
+    const auto checkGzip = [&](const QString& where, const QByteArray& bytes) {
+        const std::optional<GzipHeader> header = ReadGzipHeader(bytes);
+        if (header && header->mtime != 0)
+            wrong << where + u": compressed with the time stamp "_s + QString::number(header->mtime);
+        if (header && header->named)
+            wrong << where + u": compressed with its file name"_s;
+        return header.has_value();
+    };
+
+    // the .deb: its members, and the gzip headers of those compressed with gzip
+    const QList<ArMember> members = ArMembers(ReadBytes(m_package));
+    EXPECT_EQ(members.size(), 3); // debian-binary, control.tar.*, data.tar.*
+    for (const ArMember& member : members) {
+        check(u"the .deb: "_s + member.name, double(member.mtime));
+        checkGzip(u"the .deb: "_s + member.name, member.data);
+    }
+    // the control and data archives
+    for (const auto& [archive, option] : {std::pair{u"control"_s, u"--ctrl-tarfile"_s},
+                                          std::pair{u"data"_s, u"--fsys-tarfile"_s}}) {
+        const QList<TimeStamp> times = TarTimes(ToolOutput(u"dpkg-deb"_s, {option, m_package}));
+        EXPECT_FALSE(times.isEmpty()) << archive.toStdString();
+        for (const TimeStamp& time : times)
+            check(archive + u": "_s + time.where, time.seconds);
+    }
+    // the compressed files: the manual pages and the release history
+    int compressed = 0;
+    for (QDirIterator it(m_root, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString file = it.next();
+        if (checkGzip(QDir(m_root).relativeFilePath(file), ReadBytes(file)))
+            ++compressed;
+    }
+    EXPECT_EQ(compressed, SORTBENCH_MANUAL_PAGE ? 3 : 2);
+
+    // the resources rcc compiled into the window program (the icon): a time stamp each,
+    // folders included, in milliseconds; rcc's first format writes none
+    const std::optional<ResourceTree> resources = FindResourceTree(ReadBytes(m_root + u"/usr/bin/sortdemo"_s));
+    ASSERT_TRUE(resources) << "no resource tree found in sortdemo";
+    EXPECT_EQ(resources->files, ResourceFiles(PackagingFile(u"icons/icons.qrc"_s)));
+    for (const qint64 time : resources->times)
+        check(u"sortdemo's resources"_s, time / 1000.0);
+
     EXPECT_TRUE(wrong.isEmpty()) << "times other than SOURCE_DATE_EPOCH " << epoch << ":\n"
                                  << wrong.join(QChar(u'\n')).toStdString();
 
@@ -499,9 +656,6 @@ TEST_F(Package, DatesEveryFileAndPageBySourceDateEpoch)
         const ToolRun text = RunTool(u"gzip"_s, {u"-dc"_s, m_root + u"/usr/share/man/man1/"_s + page});
         EXPECT_EQ(title.match(text.output).captured(1), month) << page.toStdString();
     }
-
-    // rcc compiles each resource's time into the program; the icons here come from the same list
-    EXPECT_EQ(QFileInfo(u":/icons/sortdemo.png"_s).lastModified().toSecsSinceEpoch(), epoch);
 }
 
 TEST_F(Package, HoldsNoBuildFolder)

@@ -39,7 +39,11 @@ protected:
 // Runs a test in the scalable faces that stand in for the metric ones.
 class InFallbackFaces : public ::testing::Test {
 protected:
-    void SetUp() override { UseMetricFaces(false); }
+    void SetUp() override
+    {
+        UseMetricFaces(false);
+        ASSERT_FALSE(MetricFacesInUse());
+    }
     void TearDown() override { UseMetricFaces(true); }
 };
 

@@ -1,0 +1,101 @@
+// What the windows tell assistive technology, recorded in-process as Qt's own
+// accessibility tests record it: the platform's accessibility switched on, as a screen
+// reader switches it on, and every event handed to the test instead of the platform's bridge.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <string>
+#include <vector>
+
+// Whether the tests run on the X platform they were registered for (QT_QPA_PLATFORM=xcb):
+// the platform whose accessibility a screen reader on Linux talks to.
+inline testing::AssertionResult OnTheXPlatform()
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "registered for the X platform, but running on \""
+                                       << QGuiApplication::platformName().toStdString() << "\"";
+}
+
+// While it lives, notes what a screen reader would say something about, in the order it is
+// sent: "focus: <name>" for the keyboard focus arriving on a control ("focus leaves: <name>"
+// where Qt reports a control giving the focus up, by the same event), and "announcement:
+// <sentence>" for an announcement: Qt's own announcement event from Qt 6.8 on, before it a
+// notification that appears, showing, with the sentence as its name. A notification that
+// appears but says it is not showing is noted as "invisible notification: <name>".
+class HeardByAssistiveTechnology {
+public:
+    HeardByAssistiveTechnology()
+        : m_accessibility(QGuiApplicationPrivate::platformIntegration()->accessibility())
+    {
+        if (m_accessibility == nullptr)
+            return; // Heard() says so
+        m_wasActive = m_accessibility->isActive();
+        m_accessibility->setActive(true);
+        Recording() = this;
+        m_previousHandler = QAccessible::installUpdateHandler(&Record);
+    }
+
+    ~HeardByAssistiveTechnology()
+    {
+        if (m_accessibility == nullptr)
+            return;
+        QAccessible::installUpdateHandler(m_previousHandler);
+        Recording() = nullptr;
+        m_accessibility->setActive(m_wasActive);
+    }
+
+    HeardByAssistiveTechnology(const HeardByAssistiveTechnology&) = delete;
+    HeardByAssistiveTechnology& operator=(const HeardByAssistiveTechnology&) = delete;
+
+    std::vector<std::string> Heard() const
+    {
+        if (m_accessibility == nullptr)
+            return {"(this platform has no accessibility)"};
+        return m_heard;
+    }
+
+    void Clear() { m_heard.clear(); }
+
+private:
+    static HeardByAssistiveTechnology*& Recording()
+    {
+        static HeardByAssistiveTechnology* recording = nullptr;
+        return recording;
+    }
+
+    static void Record(QAccessibleEvent* event)
+    {
+        QAccessibleInterface* face = event->accessibleInterface();
+        if (Recording() == nullptr || face == nullptr)
+            return;
+        const std::string name = face->text(QAccessible::Name).toStdString();
+        std::vector<std::string>& heard = Recording()->m_heard;
+        switch (event->type()) {
+        case QAccessible::Focus: heard.push_back((face->state().focused ? "focus: " : "focus leaves: ") + name); break;
+        case QAccessible::ObjectShow:
+            if (face->role() == QAccessible::Notification)
+                heard.push_back((face->state().invisible ? "invisible notification: " : "announcement: ") + name);
+            break;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        case QAccessible::Announcement:
+            heard.push_back("announcement: "
+                            + static_cast<QAccessibleAnnouncementEvent*>(event)->message().toStdString());
+            break;
+#endif
+        default: break;
+        }
+    }
+
+    QPlatformAccessibility* m_accessibility;
+    bool m_wasActive = false;
+    QAccessible::UpdateHandler m_previousHandler = nullptr;
+    std::vector<std::string> m_heard;
+};

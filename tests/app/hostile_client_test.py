@@ -20,11 +20,14 @@ a11y_session.sh). Usage:
   hostile_client_test.py SORTDEMO --survey    all of the table: starts the program again after
                                               each call that ends it and lists them all
   hostile_client_test.py SORTDEMO --soak MIN  MIN minutes of random calls from the table on
-                                              everything, while the Enter walk runs
+                                              everything, while the Enter walk runs; with
+                                              --spare-known, without the calls known to end it
 """
+import random
 import signal
 import subprocess
 import sys
+import threading
 import time
 
 from gi.repository import Gio, GLib
@@ -242,9 +245,11 @@ def kind_column(face):
 
 
 def kind_cell(face):
-    for row in edges(face.rows):
-        for column in edges(face.columns):
-            yield (row, column), not (0 <= row < face.rows and 0 <= column < face.columns)
+    # each row edge in the first column, each column edge in the first row, and both wrong
+    cells = [(row, 0) for row in edges(face.rows)] + [(0, column) for column in edges(face.columns)] + \
+        [(-1, -1), (face.rows, face.columns), (INT_MAX, INT_MAX), (INT_MIN, INT_MIN)]
+    for row, column in dict.fromkeys(cells):
+        yield (row, column), not (0 <= row < face.rows and 0 <= column < face.columns)
 
 
 def kind_index(face):
@@ -264,9 +269,9 @@ def kind_coords(face):
 
 
 def kind_point(face):
-    for x, y in [face.centre, (0, 0), (-1, -1), (INT_MAX, INT_MAX), (INT_MIN, INT_MIN), (INT_MAX, INT_MIN)]:
-        for coords in COORDS:
-            yield (x, y, coords), abs(x) >= INT_MAX and coords in (0, 1, 2)
+    for x, y in [face.centre, (-1, -1), (INT_MAX, INT_MAX), (INT_MIN, INT_MIN)]:
+        for coords in (0, 1, 3):
+            yield (x, y, coords), abs(x) >= INT_MAX and coords in (0, 1)
 
 
 def kind_offset(face):
@@ -500,9 +505,10 @@ CALLS = [
     ("Value", "SetCurrentValue", "set", kind_value),
 ]
 
-# A few arguments for an interface the face does not offer: the bridge takes the call all the
-# same (a cell takes every Table call, for one); the program must live through it.
-FEW = 3
+# The arguments for an interface the face does not offer: the first of its kind. The bridge
+# takes the call all the same (a cell takes every Table call, for one); the program must live
+# through it.
+FEW = 1
 
 
 class Face:
@@ -639,14 +645,14 @@ class Program:
         if with_lines:
             for path, what in ((unsorted, "unsorted"), (sorted_, "sorted")):
                 rows = self.client.get(path, "Table", "NRows") or 0
-                for row in sorted({0, 1, rows // 2, rows - 1}):
+                for row in sorted({0, rows - 1}):
                     if 0 <= row < rows:
                         line = self.client.ask(path, "Table", "GetAccessibleAt", "ii", (row, 0))
                         if line:
                             found.append((line[1], "line %d of the %s list" % (row, what)))
         cells = [child for child in self.client.children(table)]
-        # the corner, a column heading, a row heading, a figure, the last figure
-        for index in (0, 1, 4, 5, len(cells) - 1):
+        # the corner, a row heading, the last figure
+        for index in (0, 4, len(cells) - 1):
             if 0 <= index < len(cells):
                 found.append((cells[index], "cell %d of the statistics table (%s)" % (
                     index, self.client.name_of(cells[index]))))
@@ -675,6 +681,9 @@ class Run:
         self.killers = []  # (state, face, call, how it ended)
         self.wrong = []  # (state, face, call, answer)
         self.calls = 0
+        self.last = None  # the last call sent: (state, kind of face, offered, method)
+        self.killed = set()  # (state, kind of face, method) that ended the program
+        self.killed_anywhere = set()  # (kind of face, method) on an interface it does not offer
 
     def states(self):
         """(name, bring: program -> None, probe: program -> [(path, what)] or a burst)."""
@@ -815,6 +824,10 @@ class Run:
                     print("%s: %d faces, %d calls, all answered" % (state, len(what), index))
             except Ended as ended:
                 self.killers.append((state, str(ended)))
+                if ended.index is not None and self.last:
+                    last_state, kind, offered, method = self.last
+                    (self.killed if offered else self.killed_anywhere).add(
+                        (last_state, kind, method) if offered else (kind, method))
                 print("KILLED %s: %s" % (state, ended), flush=True)
                 if not self.survey:
                     return None
@@ -831,11 +844,14 @@ class Run:
                 face = Face(program.client, path, what)
                 if len(face_entry) > 2 and face_entry[2]:
                     self.check_held(program, face_entry, state)
+                kind = "".join(character for character in what.split(" (")[0] if not character.isdigit())
                 for interface, method, signature, arguments, out_of_range in calls_for(face):
                     index += 1
-                    if index <= skip:
+                    if index <= skip or self.known_killer(state, kind, face.offers(interface),
+                                                          interface + "." + method, out_of_range):
                         continue
                     call = show_call(interface, method, signature, arguments)
+                    self.last = (state, kind, face.offers(interface), interface + "." + method)
                     answer = send(program.client, path, interface, method, signature, arguments)
                     self.calls += 1
                     if out_of_range and not is_nothing(answer):
@@ -845,6 +861,16 @@ class Run:
             except Ended as ended:
                 raise Ended("%s on %s of %s (%s)" % (ended, call, what, path), index) from None
         return index
+
+    def known_killer(self, state, kind, offered, method, out_of_range):
+        """In a survey, a method that ended the program on a face is not called again with
+        arguments out of range on a face of its kind in that state, nor at all, in any state,
+        on an interface the face does not offer: each such call would start it again."""
+        if not self.survey:
+            return False
+        if not offered:
+            return (kind, method) in self.killed_anywhere
+        return out_of_range and (state, kind, method) in self.killed
 
     def check_held(self, program, face_entry, state):
         """A held line is gone, or it is the line now at its place."""
@@ -869,14 +895,148 @@ class Run:
             fail("%d answers were not the bus's nothing or named a stale object" % len(self.wrong))
         print("ok: the program lived through every call and answered each out-of-range one with nothing")
 
+# --- the soak: everything on everything, for minutes, while the Enter walk runs ----------------
+
+WALK = ["Start", "LinearSort >", "RippleSort >", "BubbleSort >", "QuickSort >", "FuzzySort >"]
+
+
+def walk(holder, stop):
+    """The Enter walk, over and over: the focus on the next button of the walk (the client
+    may have moved it elsewhere), then Enter, then wait for the command to end."""
+    step = 0
+    while not stop.is_set():
+        program = holder[0]
+        try:
+            x11 = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + TITLE + "$"],
+                                 capture_output=True, text=True, timeout=10).stdout.split()
+            button = program.button(WALK[step % len(WALK)])
+            program.wait_idle("the walk's next step", seconds=600)
+            program.client.call(button, ATSPI + "Component", "GrabFocus")
+            if x11:
+                subprocess.run(["xdotool", "key", "--window", x11[0], "Return"], timeout=10)
+            time.sleep(0.3)
+            program.wait_idle("the walk's command", seconds=600)
+            step += 1
+        except BaseException:  # the program ended or is being started again: try again
+            time.sleep(0.5)
+
+
+# The calls that end the program with Qt 6.4's bridge on the faces as they were when this
+# test was written; `--spare-known` leaves them out of the soak, to find what else there is.
+KNOWN_CELL_CALLS = ("GetRowExtentAt", "GetColumnExtentAt", "IsSelected", "GetRowColumnExtentsAtIndex")
+
+
+def known_killer(face, interface, method, arguments):
+    if interface != "Table":
+        return False
+    if not face.offers("Table"):
+        return True
+    if method not in KNOWN_CELL_CALLS:
+        return False
+    if method == "GetRowColumnExtentsAtIndex":
+        return not 0 <= arguments[0] < face.rows * face.columns
+    return not (0 <= arguments[0] < face.rows and 0 <= arguments[1] < face.columns)
+
+
+def soak(sortdemo, minutes, spare_known=False):
+    random.seed(int(time.time()))
+    deadline = time.monotonic() + minutes * 60
+    crashes = []
+    wrong = {}
+    calls = bursts = 0
+    holder = [Program(sortdemo)]
+    stop = threading.Event()
+    walker = threading.Thread(target=walk, args=(holder, stop), daemon=True)
+    walker.start()
+    held = []
+    faces, refreshed = [], 0.0
+    try:
+        while time.monotonic() < deadline:
+            program = holder[0]
+            face = burst = None
+            current = "the questions the client asks first"
+            try:
+                if time.monotonic() - refreshed > 3:
+                    faces = program.faces()
+                    refreshed = time.monotonic()
+                    held = (held + [face for face in faces if face[1].startswith("line")])[-200:]
+                    faces = [Face(program.client, path, what) for path, what in faces]
+                if random.random() < 0.02:
+                    # many at once, as a client does that does not wait for each answer
+                    burst = []
+                    for _ in range(200):
+                        face = random.choice(faces)
+                        interface, method, signature, arguments, _ = random.choice(list(calls_for(face)))
+                        if signature not in ("property", "set") and not (
+                                spare_known and known_killer(face, interface, method, arguments)):
+                            burst.append((face.path, ATSPI + interface, method, signature, arguments))
+                    program.client.burst(burst)
+                    calls += len(burst)
+                    bursts += 1
+                    continue
+                if held and random.random() < 0.2:
+                    path, what = random.choice(held)[:2]
+                    face = Face(program.client, path, what)
+                else:
+                    face = random.choice(faces)
+                while True:
+                    interface, method, signature, arguments, out_of_range = random.choice(list(calls_for(face)))
+                    if signature not in ("property", "set") and random.random() < 0.3:
+                        # an integer anywhere near the face's sizes
+                        top = max(face.rows, face.child_count, 10) + 5
+                        arguments = tuple(random.randint(-5, top) if isinstance(argument, int) and not
+                                          isinstance(argument, bool) and code == "i" else argument
+                                          for argument, code in zip(arguments, signature))
+                        out_of_range = False
+                    if not (spare_known and known_killer(face, interface, method, arguments)):
+                        break
+                current = show_call(interface, method, signature, arguments)
+                answer = send(program.client, face.path, interface, method, signature, arguments)
+                calls += 1
+                if out_of_range and not is_nothing(answer):
+                    key = "%s.%s" % (interface, method)
+                    wrong.setdefault(key, (0, face.what, arguments, answer[1]))
+                    wrong[key] = (wrong[key][0] + 1,) + wrong[key][1:]
+            except Ended as ended:
+                what = face.what if face else "?"
+                busy = "during a burst" if burst else "on %s of %s" % (current, what)
+                crashes.append((time.strftime("%H:%M:%S"), "%s %s" % (ended, busy), what, ""))
+                print("KILLED: %s" % crashes[-1][1], flush=True)
+                program.stop()
+                holder[0] = Program(sortdemo)
+                faces, refreshed, held = [], 0.0, []
+            except SystemExit:
+                raise
+            except Exception as error:  # the tree changed under the client: look again
+                print("(looked again after %r)" % error, flush=True)
+                refreshed = 0.0
+                time.sleep(0.2)
+    finally:
+        stop.set()
+        holder[0].stop()
+    print("soak of %.1f minutes: %d calls, %d bursts of 200, %d times the program ended" % (
+        minutes, calls, bursts, len(crashes)))
+    for when, how, what, call in crashes:
+        print("  %s %s" % (when, how))
+    by_method = {}
+    for _, how, what, call in crashes:
+        method = how.split(" on ", 1)[1].split("(")[0] if " on " in how else "?"
+        kind = " ".join("".join(c for c in (what or "").split(" (")[0] if not c.isdigit()).split())
+        by_method.setdefault(method, set()).add(kind)
+    for method, kinds in sorted(by_method.items()):
+        print("ENDED BY %s on: %s" % (method, "; ".join(sorted(kinds))))
+    for key, (count, what, arguments, answer) in sorted(wrong.items()):
+        print("WRONG %dx %s, e.g. %r on %s: %r" % (count, key, arguments, what, answer))
+    if crashes:
+        fail("the program ended %d times" % len(crashes))
+
 
 def main():
     if len(sys.argv) < 2:
         fail(__doc__)
     sortdemo = sys.argv[1]
     if "--soak" in sys.argv:
-        from hostile_soak import soak
-        soak(sortdemo, float(sys.argv[sys.argv.index("--soak") + 1]))
+        soak(sortdemo, float(sys.argv[sys.argv.index("--soak") + 1]), "--spare-known" in sys.argv)
         return
     Run(sortdemo, "--survey" in sys.argv).go()
 

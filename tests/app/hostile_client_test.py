@@ -19,6 +19,8 @@ a11y_session.sh). Usage:
                                               program does not live through
   hostile_client_test.py SORTDEMO --survey    all of the table: starts the program again after
                                               each call that ends it and lists them all
+  ... --spare-known                           without the calls known to end the program with
+                                              Qt 6.4 on the faces this test was written on
   hostile_client_test.py SORTDEMO --soak MIN  MIN minutes of random calls from the table on
                                               everything, while the Enter walk runs; with
                                               --spare-known, without the calls known to end it
@@ -114,15 +116,16 @@ class Client:
         if name.endswith((".NoReply", ".ServiceUnknown", ".Disconnected", ".TimedOut", ".Timeout")) \
                 or error.matches(Gio.io_error_quark(), Gio.IOErrorEnum.TIMED_OUT) \
                 or error.matches(Gio.io_error_quark(), Gio.IOErrorEnum.CLOSED):
-            self.check_alive()
+            self.check_alive(settle=2)
             if name.endswith((".NoReply", ".TimedOut", ".Timeout")) or "TIMED_OUT" in str(error):
                 raise Ended("stopped answering")
         return "error", name
 
-    def check_alive(self):
-        """Raises Ended unless the program runs and answers."""
+    def check_alive(self, settle=0):
+        """Raises Ended unless the program runs and answers; waits up to `settle` seconds
+        for a program that may be ending to end."""
         try:
-            self.process.wait(timeout=2)
+            self.process.wait(timeout=settle)
         except subprocess.TimeoutExpired:
             pass
         if self.process.poll() is not None:
@@ -160,10 +163,12 @@ class Client:
             kind, value = answers.get(index, ("error", "no answer"))
             if kind == "error" and (value == "no answer" or value.endswith((".NoReply", ".ServiceUnknown"))):
                 try:
-                    self.check_alive()
+                    self.check_alive(settle=2)
                 except Ended as ended:
-                    raise Ended("%s, on a call of a burst of %d; the first unanswered: %s.%s%r" % (
+                    ended = Ended("%s, on a call of a burst of %d; the first unanswered: %s.%s%r" % (
                         ended, len(calls), interface.rsplit(".", 1)[-1], method, tuple(arguments)))
+                    ended.first = index
+                    raise ended from None
         return [answers.get(index) for index in range(len(calls))]
 
     # a few plain questions the test itself asks
@@ -545,12 +550,17 @@ def calls_for(face):
             yield interface, method, signature, arguments, offered and out_of_range
 
 
-def send(client, path, interface, method, signature, arguments):
+def on_bus(path, interface, method, signature, arguments):
+    """A call of the table as it goes over the bus: (path, interface, method, signature, arguments)."""
     if signature == "property":
-        return client.call(path, "org.freedesktop.DBus.Properties", "Get", "ss", (ATSPI + interface, method))
+        return path, "org.freedesktop.DBus.Properties", "Get", "ss", (ATSPI + interface, method)
     if signature == "set":
-        return client.call(path, "org.freedesktop.DBus.Properties", "Set", "ssv", arguments)
-    return client.call(path, ATSPI + interface, method, signature, arguments)
+        return path, "org.freedesktop.DBus.Properties", "Set", "ssv", arguments
+    return path, ATSPI + interface, method, signature, arguments
+
+
+def send(client, path, interface, method, signature, arguments):
+    return client.call(*on_bus(path, interface, method, signature, arguments))
 
 
 def show_call(interface, method, signature, arguments):
@@ -559,6 +569,10 @@ def show_call(interface, method, signature, arguments):
     if signature == "set":
         return "%s.%s = %r (property)" % (interface, arguments[1], arguments[2].unpack())
     return "%s.%s(%s)" % (interface, method, ", ".join(repr(argument) for argument in arguments))
+
+
+# calls sent at once to a face, the next batch once all are answered
+BATCH = 100
 
 
 # --- the program's faces, as a client finds them -----------------------------------------
@@ -675,12 +689,14 @@ class Run:
     """The table of calls on each face in each state of the program. `survey`: goes on after
     a call that ends the program, in a program started again and brought to the same state."""
 
-    def __init__(self, sortdemo, survey):
+    def __init__(self, sortdemo, survey, spare_known):
         self.sortdemo = sortdemo
         self.survey = survey
+        self.spare_known = spare_known
         self.killers = []  # (state, face, call, how it ended)
         self.wrong = []  # (state, face, call, answer)
         self.calls = 0
+        self.began = time.monotonic()
         self.last = None  # the last call sent: (state, kind of face, offered, method)
         self.killed = set()  # (state, kind of face, method) that ended the program
         self.killed_anywhere = set()  # (kind of face, method) on an interface it does not offer
@@ -762,6 +778,8 @@ class Run:
         for path in (unsorted, sorted_):
             rows = sizes[path]
             for row in sorted({-1, 0, rows // 2, rows - 1, rows, LIST_SIZE - 1, LIST_SIZE}):
+                if self.spare_known and not 0 <= row < rows:
+                    continue  # only the rows the client has just read
                 for method, signature, arguments in [
                         ("GetRowExtentAt", "ii", (row, 0)), ("GetColumnExtentAt", "ii", (row, 0)),
                         ("IsSelected", "ii", (row, 0)), ("GetRowColumnExtentsAtIndex", "i", (row,)),
@@ -774,7 +792,7 @@ class Run:
             calls.append((held, ATSPI + "Component", "GetExtents", "u", (0,)))
         for cell in cells:
             calls.append((cell, "org.freedesktop.DBus.Properties", "Get", "ss", (ATSPI + "Accessible", "Name")))
-        for row in (-1, 0, 5, 6):
+        for row in (0, 5) if self.spare_known else (-1, 0, 5, 6):
             calls.append((table, ATSPI + "Table", "GetRowExtentAt", "ii", (row, 1)))
         program.press(button)
         return calls
@@ -818,10 +836,12 @@ class Run:
                 if what and isinstance(what[0], tuple) and len(what[0]) == 5:
                     self.calls += len(what)
                     program.client.burst(what)
-                    print("%s: %d calls at once, all answered" % (state, len(what)))
+                    print("%s: %d calls at once, all answered (%.1f s so far)" % (
+                        state, len(what), time.monotonic() - self.began))
                 else:
                     index = self.probe(program, state, what, first_call if number == first_state else 0)
-                    print("%s: %d faces, %d calls, all answered" % (state, len(what), index))
+                    print("%s: %d faces, %d calls, all answered (%.1f s so far)" % (
+                        state, len(what), index, time.monotonic() - self.began))
             except Ended as ended:
                 self.killers.append((state, str(ended)))
                 if ended.index is not None and self.last:
@@ -835,31 +855,46 @@ class Run:
         return None
 
     def probe(self, program, state, faces, skip):
-        """The table of calls on each of `faces` ([(path, what[, list])]), from call `skip` on."""
+        """The table of calls on each of `faces` ([(path, what[, list])]), from call `skip` on.
+        A face's calls go out in batches, each without waiting for the answer to the one
+        before: the program answers them in turn, and the first one unanswered is the one it
+        did not live through."""
         index = 0
         for face_entry in faces:
             path, what = face_entry[0], face_entry[1]
-            call = "the questions the test asks first"
             try:
                 face = Face(program.client, path, what)
                 if len(face_entry) > 2 and face_entry[2]:
                     self.check_held(program, face_entry, state)
-                kind = "".join(character for character in what.split(" (")[0] if not character.isdigit())
-                for interface, method, signature, arguments, out_of_range in calls_for(face):
-                    index += 1
-                    if index <= skip or self.known_killer(state, kind, face.offers(interface),
-                                                          interface + "." + method, out_of_range):
-                        continue
-                    call = show_call(interface, method, signature, arguments)
-                    self.last = (state, kind, face.offers(interface), interface + "." + method)
-                    answer = send(program.client, path, interface, method, signature, arguments)
-                    self.calls += 1
+            except Ended as ended:
+                raise Ended("%s on the questions the test asks first of %s (%s)" % (ended, what, path), index) from None
+            kind = "".join(character for character in what.split(" (")[0] if not character.isdigit())
+            batch = []
+            for interface, method, signature, arguments, out_of_range in calls_for(face):
+                index += 1
+                if index <= skip or self.known_killer(state, kind, face.offers(interface),
+                                                      interface + "." + method, out_of_range) \
+                        or (self.spare_known and known_killer(face, interface, method, arguments)):
+                    continue
+                batch.append((index, (state, kind, face.offers(interface), interface + "." + method),
+                              show_call(interface, method, signature, arguments), out_of_range,
+                              on_bus(path, interface, method, signature, arguments)))
+            for first in range(0, len(batch), BATCH):
+                part = batch[first:first + BATCH]
+                try:
+                    answers = program.client.burst([call for *_, call in part])
+                except Ended as ended:
+                    number, self.last, call, _, _ = part[ended.first]
+                    raise Ended("%s on %s of %s (%s)" % (str(ended).split(", on a call")[0], call, what, path),
+                                number) from None
+                self.calls += len(part)
+                for (_, _, call, out_of_range, _), answer in zip(part, answers):
                     if out_of_range and not is_nothing(answer):
                         self.wrong.append((state, what, call, answer[1]))
-                call = "the check that it still answers"
+            try:
                 program.client.check_alive()
             except Ended as ended:
-                raise Ended("%s on %s of %s (%s)" % (ended, call, what, path), index) from None
+                raise Ended("%s after the calls on %s (%s)" % (ended, what, path)) from None
         return index
 
     def known_killer(self, state, kind, offered, method, out_of_range):
@@ -1038,7 +1073,7 @@ def main():
     if "--soak" in sys.argv:
         soak(sortdemo, float(sys.argv[sys.argv.index("--soak") + 1]), "--spare-known" in sys.argv)
         return
-    Run(sortdemo, "--survey" in sys.argv).go()
+    Run(sortdemo, "--survey" in sys.argv, "--spare-known" in sys.argv).go()
 
 
 if __name__ == "__main__":

@@ -935,23 +935,32 @@ class Run:
 WALK = ["Start", "LinearSort >", "RippleSort >", "BubbleSort >", "QuickSort >", "FuzzySort >"]
 
 
-def walk(holder, stop):
+def walk(holder, stop, done):
     """The Enter walk, over and over: the focus on the next button of the walk (the client
-    may have moved it elsewhere), then Enter, then wait for the command to end."""
+    may have moved it elsewhere), then Enter, then wait for the command to end. Counts in
+    `done` the steps whose command ran (the window went busy)."""
     step = 0
+    focused = None  # the program whose window has the X input focus
     while not stop.is_set():
         program = holder[0]
         try:
             x11 = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + TITLE + "$"],
                                  capture_output=True, text=True, timeout=10).stdout.split()
+            if x11 and focused is not program:
+                subprocess.run(["xdotool", "windowfocus", "--sync", x11[0]], timeout=30)
+                focused = program
             button = program.button(WALK[step % len(WALK)])
             program.wait_idle("the walk's next step", seconds=600)
             program.client.call(button, ATSPI + "Component", "GrabFocus")
             if x11:
                 subprocess.run(["xdotool", "key", "--window", x11[0], "Return"], timeout=10)
-            time.sleep(0.3)
+            began = time.monotonic()
+            while time.monotonic() - began < 1 and not program.client.busy(program.window):
+                time.sleep(0.01)
+            if program.client.busy(program.window):
+                done[WALK[step % len(WALK)]] = done.get(WALK[step % len(WALK)], 0) + 1
+                step += 1
             program.wait_idle("the walk's command", seconds=600)
-            step += 1
         except BaseException:  # the program ended or is being started again: try again
             time.sleep(0.5)
 
@@ -981,7 +990,8 @@ def soak(sortdemo, minutes, spare_known=False):
     calls = bursts = 0
     holder = [Program(sortdemo)]
     stop = threading.Event()
-    walker = threading.Thread(target=walk, args=(holder, stop), daemon=True)
+    done = {}
+    walker = threading.Thread(target=walk, args=(holder, stop, done), daemon=True)
     walker.start()
     held = []
     faces, refreshed = [], 0.0
@@ -1033,10 +1043,17 @@ def soak(sortdemo, minutes, spare_known=False):
                     wrong.setdefault(key, (0, face.what, arguments, answer[1]))
                     wrong[key] = (wrong[key][0] + 1,) + wrong[key][1:]
             except Ended as ended:
-                what = face.what if face else "?"
-                busy = "during a burst" if burst else "on %s of %s" % (current, what)
-                crashes.append((time.strftime("%H:%M:%S"), "%s %s" % (ended, busy), what, ""))
-                print("KILLED: %s" % crashes[-1][1], flush=True)
+                if burst:
+                    culprit = burst[ended.first] if hasattr(ended, "first") else None
+                    what = next((f.what for f in faces if culprit and f.path == culprit[0]), "?")
+                    method = "%s.%s" % (culprit[1].rsplit(".", 1)[-1], culprit[2]) if culprit else "?"
+                    how = "%s (%s of %s)" % (ended, method, what)
+                else:
+                    what = face.what if face else "?"
+                    method = current.split("(")[0].split(" ")[0]
+                    how = "%s on %s of %s" % (ended, current, what)
+                crashes.append((time.strftime("%H:%M:%S"), how, what, method))
+                print("KILLED: %s" % how, flush=True)
                 program.stop()
                 holder[0] = Program(sortdemo)
                 faces, refreshed, held = [], 0.0, []
@@ -1049,19 +1066,21 @@ def soak(sortdemo, minutes, spare_known=False):
     finally:
         stop.set()
         holder[0].stop()
-    print("soak of %.1f minutes: %d calls, %d bursts of 200, %d times the program ended" % (
+    print("soak of %.1f minutes: %d calls, %d bursts of up to 200, %d times the program ended" % (
         minutes, calls, bursts, len(crashes)))
+    print("the Enter walk's commands seen running: %s" % ", ".join(
+        "%s %d" % (button, done.get(button, 0)) for button in WALK))
     for when, how, what, call in crashes:
         print("  %s %s" % (when, how))
     by_method = {}
-    for _, how, what, call in crashes:
-        method = how.split(" on ", 1)[1].split("(")[0] if " on " in how else "?"
+    for _, how, what, method in crashes:
         kind = " ".join("".join(c for c in (what or "").split(" (")[0] if not c.isdigit()).split())
         by_method.setdefault(method, set()).add(kind)
     for method, kinds in sorted(by_method.items()):
         print("ENDED BY %s on: %s" % (method, "; ".join(sorted(kinds))))
     for key, (count, what, arguments, answer) in sorted(wrong.items()):
-        print("WRONG %dx %s, e.g. %r on %s: %r" % (count, key, arguments, what, answer))
+        # out of range by the sizes the face told up to 3 s before: a list may have filled since
+        print("WRONG? %dx %s, e.g. %r on %s: %r" % (count, key, arguments, what, answer))
     if crashes:
         fail("the program ended %d times" % len(crashes))
 

@@ -10,15 +10,17 @@ out of range must get the bus's "nothing" (an error, "", 0, -1, false, the null 
 a held line must be gone or be the line now at its place.
 
 The calls go straight to the program over D-Bus, as a client that does not go through
-libatspi's checks may send them; a call to an interface the face does not offer gets a few
-arguments only, the program must live through it but may answer as it likes.
+libatspi's checks may send them; a call to an interface the face does not offer goes out
+with one set of arguments, and the program must live through it but may answer as it likes.
 
 Run inside an X server and a D-Bus session with the accessibility bus started (see
 a11y_session.sh). Usage:
   hostile_client_test.py SORTDEMO             the table of calls; ends at the first call the
                                               program does not live through
   hostile_client_test.py SORTDEMO --survey    all of the table: starts the program again after
-                                              each call that ends it and lists them all
+                                              each call that ends it and lists them all (once a
+                                              method ended it on a face, no more arguments out
+                                              of range for it on faces of that kind)
   ... --spare-known                           without the calls known to end the program with
                                               Qt 6.4 on the faces this test was written on
   hostile_client_test.py SORTDEMO --soak MIN  MIN minutes of random calls from the table on
@@ -696,6 +698,7 @@ class Run:
         self.killers = []  # (state, face, call, how it ended)
         self.wrong = []  # (state, face, call, answer)
         self.calls = 0
+        self.pinning = False  # calling one at a time, to find which call of a batch ended the program
         self.began = time.monotonic()
         self.last = None  # the last call sent: (state, kind of face, offered, method)
         self.killed = set()  # (state, kind of face, method) that ended the program
@@ -843,6 +846,10 @@ class Run:
                     print("%s: %d faces, %d calls, all answered (%.1f s so far)" % (
                         state, len(what), index, time.monotonic() - self.began))
             except Ended as ended:
+                if getattr(ended, "pin", False):
+                    print("(%s: %s; once more, one call at a time)" % (state, ended), flush=True)
+                    self.pinning = True
+                    return number, ended.index
                 self.killers.append((state, str(ended)))
                 if ended.index is not None and self.last:
                     last_state, kind, offered, method = self.last
@@ -879,14 +886,22 @@ class Run:
                 batch.append((index, (state, kind, face.offers(interface), interface + "." + method),
                               show_call(interface, method, signature, arguments), out_of_range,
                               on_bus(path, interface, method, signature, arguments)))
-            for first in range(0, len(batch), BATCH):
-                part = batch[first:first + BATCH]
+            size = 1 if self.pinning else BATCH
+            for first in range(0, len(batch), size):
+                part = batch[first:first + size]
                 try:
                     answers = program.client.burst([call for *_, call in part])
                 except Ended as ended:
                     number, self.last, call, _, _ = part[ended.first]
-                    raise Ended("%s on %s of %s (%s)" % (str(ended).split(", on a call")[0], call, what, path),
-                                number) from None
+                    how = str(ended).split(", on a call")[0]
+                    if size > 1:
+                        # the answers to the calls before the one that ended it may not all have
+                        # left the program: call again one by one from the first unanswered
+                        pin = Ended("%s in a batch of calls on %s (%s), at or after %s" % (how, what, path, call),
+                                    number - 1)
+                        pin.pin = True
+                        raise pin from None
+                    raise Ended("%s on %s of %s (%s)" % (how, call, what, path), number) from None
                 self.calls += len(part)
                 for (_, _, call, out_of_range, _), answer in zip(part, answers):
                     if out_of_range and not is_nothing(answer):
@@ -895,6 +910,8 @@ class Run:
                 program.client.check_alive()
             except Ended as ended:
                 raise Ended("%s after the calls on %s (%s)" % (ended, what, path)) from None
+            if batch:
+                self.pinning = False
         return index
 
     def known_killer(self, state, kind, offered, method, out_of_range):

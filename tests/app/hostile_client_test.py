@@ -1064,7 +1064,9 @@ def soak(sortdemo, minutes, spare_known=False):
                     culprit = burst[ended.first] if hasattr(ended, "first") else None
                     what = next((f.what for f in faces if culprit and f.path == culprit[0]), "?")
                     method = "%s.%s" % (culprit[1].rsplit(".", 1)[-1], culprit[2]) if culprit else "?"
-                    how = "%s (%s of %s)" % (ended, method, what)
+                    # the answers to calls before the fatal one may not all have left the
+                    # program: the fatal call is the first unanswered one or a later one
+                    how = "%s (%s of %s, or a call after it)" % (ended, method, what)
                 else:
                     what = face.what if face else "?"
                     method = current.split("(")[0].split(" ")[0]

@@ -605,11 +605,13 @@ class Program:
                 return window
         fail("no window %r on the bus" % title)
 
-    def descendants(self, path, depth=0):
+    def descendants(self, path):
         """Everything below `path`, but the lines of the lists."""
-        for child in self.client.children(path) if self.client.role(path) != "table" or not self.is_list(path) else []:
+        if self.client.role(path) == "table" and self.is_list(path):
+            return
+        for child in self.client.children(path):
             yield child
-            yield from self.descendants(child, depth + 1)
+            yield from self.descendants(child)
 
     def is_list(self, path):
         return self.client.get(path, "Table", "NColumns") == 1
@@ -651,22 +653,21 @@ class Program:
             time.sleep(0.05)
         fail("timed out waiting for " + what)
 
-    def faces(self, with_lines=True):
+    def faces(self):
         """[(path, what)]: the window, the lists and a few of their lines, the statistics
         table and some of its cells, the announcement's notification where there is one."""
         unsorted, sorted_ = self.lists()
         table = self.statistics()
         found = [(self.window, "the window"), (unsorted, "the unsorted list"), (sorted_, "the sorted list"),
                  (table, "the statistics table")]
-        if with_lines:
-            for path, what in ((unsorted, "unsorted"), (sorted_, "sorted")):
-                rows = self.client.get(path, "Table", "NRows") or 0
-                for row in sorted({0, rows - 1}):
-                    if 0 <= row < rows:
-                        line = self.client.ask(path, "Table", "GetAccessibleAt", "ii", (row, 0))
-                        if line:
-                            found.append((line[1], "line %d of the %s list" % (row, what)))
-        cells = [child for child in self.client.children(table)]
+        for path, what in ((unsorted, "unsorted"), (sorted_, "sorted")):
+            rows = self.client.get(path, "Table", "NRows") or 0
+            for row in sorted({0, rows - 1}):
+                if 0 <= row < rows:
+                    line = self.client.ask(path, "Table", "GetAccessibleAt", "ii", (row, 0))
+                    if line:
+                        found.append((line[1], "line %d of the %s list" % (row, what)))
+        cells = self.client.children(table)
         # the corner, a row heading, the last figure
         for index in (0, 4, len(cells) - 1):
             if 0 <= index < len(cells):
@@ -685,6 +686,24 @@ class Program:
                 self.held.append((line[1], "line %d of the %s list, held from before" % (row, what), list_path))
 
 
+# The calls that end the program with Qt 6.4's bridge on the faces as they were when this
+# test was written; `--spare-known` leaves them out of the table and the soak, to find what
+# else there is.
+KNOWN_CELL_CALLS = ("GetRowExtentAt", "GetColumnExtentAt", "IsSelected", "GetRowColumnExtentsAtIndex")
+
+
+def known_killer(face, interface, method, arguments):
+    if interface != "Table":
+        return False
+    if not face.offers("Table"):
+        return True
+    if method not in KNOWN_CELL_CALLS:
+        return False
+    if method == "GetRowColumnExtentsAtIndex":
+        return not 0 <= arguments[0] < face.rows * face.columns
+    return not (0 <= arguments[0] < face.rows and 0 <= arguments[1] < face.columns)
+
+
 # --- the run ------------------------------------------------------------------------------
 
 class Run:
@@ -695,7 +714,7 @@ class Run:
         self.sortdemo = sortdemo
         self.survey = survey
         self.spare_known = spare_known
-        self.killers = []  # (state, face, call, how it ended)
+        self.killers = []  # (state, what ended the program and how)
         self.wrong = []  # (state, face, call, answer)
         self.calls = 0
         self.pinning = False  # calling one at a time, to find which call of a batch ended the program
@@ -879,7 +898,7 @@ class Run:
             batch = []
             for interface, method, signature, arguments, out_of_range in calls_for(face):
                 index += 1
-                if index <= skip or self.known_killer(state, kind, face.offers(interface),
+                if index <= skip or self.survey_skips(state, kind, face.offers(interface),
                                                       interface + "." + method, out_of_range) \
                         or (self.spare_known and known_killer(face, interface, method, arguments)):
                     continue
@@ -914,7 +933,7 @@ class Run:
                 self.pinning = False
         return index
 
-    def known_killer(self, state, kind, offered, method, out_of_range):
+    def survey_skips(self, state, kind, offered, method, out_of_range):
         """In a survey, a method that ended the program on a face is not called again with
         arguments out of range on a face of its kind in that state, nor at all, in any state,
         on an interface the face does not offer: each such call would start it again."""
@@ -980,23 +999,6 @@ def walk(holder, stop, done):
             program.wait_idle("the walk's command", seconds=600)
         except BaseException:  # the program ended or is being started again: try again
             time.sleep(0.5)
-
-
-# The calls that end the program with Qt 6.4's bridge on the faces as they were when this
-# test was written; `--spare-known` leaves them out of the soak, to find what else there is.
-KNOWN_CELL_CALLS = ("GetRowExtentAt", "GetColumnExtentAt", "IsSelected", "GetRowColumnExtentsAtIndex")
-
-
-def known_killer(face, interface, method, arguments):
-    if interface != "Table":
-        return False
-    if not face.offers("Table"):
-        return True
-    if method not in KNOWN_CELL_CALLS:
-        return False
-    if method == "GetRowColumnExtentsAtIndex":
-        return not 0 <= arguments[0] < face.rows * face.columns
-    return not (0 <= arguments[0] < face.rows and 0 <= arguments[1] < face.columns)
 
 
 def soak(sortdemo, minutes, spare_known=False):

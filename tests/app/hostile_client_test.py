@@ -140,9 +140,11 @@ class Client:
                 raise Ended(describe_exit(self.process.returncode))
             raise Ended("stopped answering (%s)" % error.message)
 
-    def burst(self, calls, seconds=ANSWER_SECONDS):
+    def burst(self, calls, repeat=0.0, seconds=ANSWER_SECONDS):
         """Sends all `calls` (path, interface, method, signature, arguments) at once, as a
-        client does while the program is busy, and collects the answers."""
+        client does that does not wait for each answer, and collects the answers. With
+        `repeat`, sends them again every 50 ms for that many seconds: whatever the program
+        is doing meanwhile, some of them wait for it and are answered in the midst of it."""
         answers = {}
         context = GLib.MainContext.default()
 
@@ -152,9 +154,20 @@ class Client:
             except GLib.Error as error:
                 answers[index] = ("error", Gio.DBusError.get_remote_error(error) or error.message)
 
-        for index, (path, interface, method, signature, arguments) in enumerate(calls):
-            self.bus.call(self.name, path, interface, method, self._parameters(signature, arguments), None,
-                          Gio.DBusCallFlags.NONE, int(seconds * 1000), None, done, index)
+        sent = []
+        until = time.monotonic() + repeat
+        while True:
+            for path, interface, method, signature, arguments in calls:
+                self.bus.call(self.name, path, interface, method, self._parameters(signature, arguments), None,
+                              Gio.DBusCallFlags.NONE, int(seconds * 1000), None, done, len(sent))
+                sent.append((path, interface, method, signature, arguments))
+            if time.monotonic() >= until or self.process.poll() is not None:
+                break
+            pause = time.monotonic() + 0.05
+            while time.monotonic() < pause:
+                context.iteration(False)
+                time.sleep(0.002)
+        calls = sent
         deadline = time.monotonic() + seconds + 5
         while len(answers) < len(calls) and time.monotonic() < deadline:
             context.iteration(False)
@@ -168,7 +181,8 @@ class Client:
                     self.check_alive(settle=2)
                 except Ended as ended:
                     ended = Ended("%s, on a call of a burst of %d; the first unanswered: %s.%s%r" % (
-                        ended, len(calls), interface.rsplit(".", 1)[-1], method, tuple(arguments)))
+                        ended, len(calls), interface.rsplit(".", 1)[-1], method, tuple(arguments)) +
+                        " (the fatal call is that one or a later one)")
                     ended.first = index
                     raise ended from None
         return [answers.get(index) for index in range(len(calls))]
@@ -816,7 +830,7 @@ class Run:
             calls.append((cell, "org.freedesktop.DBus.Properties", "Get", "ss", (ATSPI + "Accessible", "Name")))
         for row in (0, 5) if self.spare_known else (-1, 0, 5, 6):
             calls.append((table, ATSPI + "Table", "GetRowExtentAt", "ii", (row, 1)))
-        program.press(button)
+        program.press(button)  # the button's click comes a moment later
         return calls
 
     def after_second_start(self, program):
@@ -856,10 +870,10 @@ class Run:
             what = probe(program)
             try:
                 if what and isinstance(what[0], tuple) and len(what[0]) == 5:
-                    self.calls += len(what)
-                    program.client.burst(what)
-                    print("%s: %d calls at once, all answered (%.1f s so far)" % (
-                        state, len(what), time.monotonic() - self.began))
+                    answers = program.client.burst(what, repeat=1.5)
+                    self.calls += len(answers)
+                    print("%s: %d calls, %d at a time, all answered (%.1f s so far)" % (
+                        state, len(answers), len(what), time.monotonic() - self.began))
                 else:
                     index = self.probe(program, state, what, first_call if number == first_state else 0)
                     print("%s: %d faces, %d calls, all answered (%.1f s so far)" % (

@@ -1083,6 +1083,7 @@ def soak(sortdemo, minutes, spare_known=False):
                     # the answers to calls before the fatal one may not all have left the
                     # program: the fatal call is the first unanswered one or a later one
                     how = "%s (%s of %s, or a call after it)" % (ended, method, what)
+                    method = "a burst"
                 else:
                     what = face.what if face else "?"
                     method = current.split("(")[0].split(" ")[0]
@@ -1112,7 +1113,11 @@ def soak(sortdemo, minutes, spare_known=False):
         kind = " ".join("".join(c for c in (what or "").split(" (")[0] if not c.isdigit()).split())
         by_method.setdefault(method, set()).add(kind)
     for method, kinds in sorted(by_method.items()):
-        print("ENDED BY %s on: %s" % (method, "; ".join(sorted(kinds))))
+        if method == "a burst":
+            print("ENDED IN %d BURSTS of calls on: %s" % (sum(1 for crash in crashes if crash[3] == method),
+                                                           "; ".join(sorted(kinds))))
+        else:
+            print("ENDED BY %s on: %s" % (method, "; ".join(sorted(kinds))))
     for key, (count, what, arguments, answer) in sorted(wrong.items()):
         # out of range by the sizes the face told up to 3 s before: a list may have filled since
         print("WRONG? %dx %s, e.g. %r on %s: %r" % (count, key, arguments, what, answer))

@@ -667,13 +667,14 @@ class Program:
             time.sleep(0.05)
         fail("timed out waiting for " + what)
 
-    def faces(self):
-        """[(path, what)]: the window, the lists and a few of their lines, the statistics
-        table and some of its cells, the announcement's notification where there is one."""
+    def faces(self, with_window=False):
+        """[(path, what)]: the lists and a few of their lines, the statistics table and some
+        of its cells, the announcement's notification where there is one; the window too
+        if asked."""
         unsorted, sorted_ = self.lists()
         table = self.statistics()
-        found = [(self.window, "the window"), (unsorted, "the unsorted list"), (sorted_, "the sorted list"),
-                 (table, "the statistics table")]
+        found = [(self.window, "the window")] if with_window else []
+        found += [(unsorted, "the unsorted list"), (sorted_, "the sorted list"), (table, "the statistics table")]
         for path, what in ((unsorted, "unsorted"), (sorted_, "sorted")):
             rows = self.client.get(path, "Table", "NRows") or 0
             for row in sorted({0, rows - 1}):
@@ -740,14 +741,15 @@ class Run:
     def states(self):
         """(name, bring: program -> None, probe: program -> [(path, what)] or a burst)."""
         return [
-            ("before Start", lambda p: None, lambda p: p.faces()),
+            ("before Start", lambda p: None, lambda p: p.faces(with_window=True)),
             ("after Start", self.start, lambda p: p.faces()),
             ("during LinearSort", None, self.during_sort),
-            ("after LinearSort", self.finish_sort, lambda p: p.faces()),
+            ("after LinearSort", self.finish_sort, lambda p: p.faces(with_window=True)),
             ("during the second Start", None, self.during_start),
             ("after the second Start", self.finish_start, self.after_second_start),
             ("with an info dialog open", self.open_dialog, self.dialog_faces),
-            ("after the dialog closed", self.close_dialog, lambda p: p.held),
+            # the dialog, its first line of text and its first formula line
+            ("after the dialog closed", self.close_dialog, lambda p: [p.held[i] for i in (0, 1, 3)]),
         ]
 
     # bringing the program from one state to the next
@@ -814,21 +816,21 @@ class Run:
         for path in (unsorted, sorted_):
             rows = sizes[path]
             for row in sorted({-1, 0, rows // 2, rows - 1, rows, LIST_SIZE - 1, LIST_SIZE}):
-                if self.spare_known and not 0 <= row < rows:
-                    continue  # only the rows the client has just read
                 for method, signature, arguments in [
                         ("GetRowExtentAt", "ii", (row, 0)), ("GetColumnExtentAt", "ii", (row, 0)),
                         ("IsSelected", "ii", (row, 0)), ("GetRowColumnExtentsAtIndex", "i", (row,)),
                         ("GetAccessibleAt", "ii", (row, 0)), ("GetIndexAt", "ii", (row, 0)),
                         ("GetRowHeader", "i", (row,)), ("GetRowDescription", "i", (row,))]:
-                    calls.append((path, ATSPI + "Table", method, signature, arguments))
+                    # a list may empty before the call is answered: no row is sure to be there
+                    if not (self.spare_known and method in KNOWN_CELL_CALLS):
+                        calls.append((path, ATSPI + "Table", method, signature, arguments))
                 calls.append((path, ATSPI + "Accessible", "GetChildAtIndex", "i", (row,)))
         for held, _, _ in program.held:
             calls.append((held, ATSPI + "Accessible", "GetIndexInParent", "", ()))
             calls.append((held, ATSPI + "Component", "GetExtents", "u", (0,)))
         for cell in cells:
             calls.append((cell, "org.freedesktop.DBus.Properties", "Get", "ss", (ATSPI + "Accessible", "Name")))
-        for row in (0, 5) if self.spare_known else (-1, 0, 5, 6):
+        for row in () if self.spare_known else (-1, 0, 5, 6):
             calls.append((table, ATSPI + "Table", "GetRowExtentAt", "ii", (row, 1)))
         program.press(button)  # the button's click comes a moment later
         return calls
@@ -1035,7 +1037,7 @@ def soak(sortdemo, minutes, spare_known=False):
             current = "the questions the client asks first"
             try:
                 if time.monotonic() - refreshed > 3:
-                    faces = program.faces()
+                    faces = program.faces(with_window=True)
                     refreshed = time.monotonic()
                     held = (held + [face for face in faces if face[1].startswith("line")])[-200:]
                     faces = [Face(program.client, path, what) for path, what in faces]

@@ -987,32 +987,41 @@ class Run:
 WALK = ["Start", "LinearSort >", "RippleSort >", "BubbleSort >", "QuickSort >", "FuzzySort >"]
 
 
+def walk_signature(program):
+    """What a command of the walk changes: the lists' lengths and the figures of the table."""
+    unsorted, sorted_ = program.lists()
+    table = program.statistics()
+    figures = [program.client.ask(table, "Table", "GetAccessibleAt", "ii", (row, 1)) for row in range(1, 6)]
+    return (program.client.get(unsorted, "Table", "NRows"), program.client.get(sorted_, "Table", "NRows"),
+            [program.client.name_of(figure[1]) if figure else None for figure in figures])
+
+
 def walk(holder, stop, done):
     """The Enter walk, over and over: the focus on the next button of the walk (the client
-    may have moved it elsewhere), then Enter, then wait for the command to end. Counts in
-    `done` the steps whose command ran (the window went busy)."""
+    may have moved it elsewhere), Enter, and, once the program answers again, on to the next
+    button if the command changed the lists or the table, else the same once more. Counts
+    in `done` the commands that did."""
     step = 0
-    focused = None  # the program whose window has the X input focus
+    walked = None  # the program walked, whose window has the X input focus
     while not stop.is_set():
         program = holder[0]
         try:
             x11 = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + TITLE + "$"],
                                  capture_output=True, text=True, timeout=10).stdout.split()
-            if x11 and focused is not program:
+            if not x11:
+                time.sleep(0.2)
+                continue
+            if walked is not program:  # started again: from Start
                 subprocess.run(["xdotool", "windowfocus", "--sync", x11[0]], timeout=30)
-                focused = program
-            button = program.button(WALK[step % len(WALK)])
-            program.wait_idle("the walk's next step", seconds=600)
-            program.client.call(button, ATSPI + "Component", "GrabFocus")
-            if x11:
-                subprocess.run(["xdotool", "key", "--window", x11[0], "Return"], timeout=10)
-            began = time.monotonic()
-            while time.monotonic() - began < 1 and not program.client.busy(program.window):
-                time.sleep(0.01)
-            if program.client.busy(program.window):
-                done[WALK[step % len(WALK)]] = done.get(WALK[step % len(WALK)], 0) + 1
+                walked, step = program, 0
+            name = WALK[step % len(WALK)]
+            before = walk_signature(program)
+            program.client.call(program.button(name), ATSPI + "Component", "GrabFocus")
+            subprocess.run(["xdotool", "key", "--window", x11[0], "Return"], timeout=10)
+            time.sleep(0.3)  # the key on its way; the next question waits for the command
+            if walk_signature(program) != before:
+                done[name] = done.get(name, 0) + 1
                 step += 1
-            program.wait_idle("the walk's command", seconds=600)
         except BaseException:  # the program ended or is being started again: try again
             time.sleep(0.5)
 

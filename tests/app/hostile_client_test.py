@@ -1027,6 +1027,10 @@ def walk(holder, stop, done):
 
 
 def soak(sortdemo, minutes, spare_known=False):
+    # while the walk runs, the sizes a face told a moment ago say nothing of its cells now:
+    # sparing the known killers spares the cell calls whatever their arguments
+    spared = (lambda face, interface, method, arguments: interface == "Table" and (
+        not face.offers("Table") or method in KNOWN_CELL_CALLS)) if spare_known else None
     random.seed(int(time.time()))
     deadline = time.monotonic() + minutes * 60
     crashes = []
@@ -1057,7 +1061,7 @@ def soak(sortdemo, minutes, spare_known=False):
                         face = random.choice(faces)
                         interface, method, signature, arguments, _ = random.choice(list(calls_for(face)))
                         if signature not in ("property", "set") and not (
-                                spare_known and known_killer(face, interface, method, arguments)):
+                                spared and spared(face, interface, method, arguments)):
                             burst.append((face.path, ATSPI + interface, method, signature, arguments))
                     program.client.burst(burst)
                     calls += len(burst)
@@ -1077,7 +1081,7 @@ def soak(sortdemo, minutes, spare_known=False):
                                           isinstance(argument, bool) and code == "i" else argument
                                           for argument, code in zip(arguments, signature))
                         out_of_range = False
-                    if not (spare_known and known_killer(face, interface, method, arguments)):
+                    if not (spared and spared(face, interface, method, arguments)):
                         break
                 current = show_call(interface, method, signature, arguments)
                 answer = send(program.client, face.path, interface, method, signature, arguments)

@@ -5,29 +5,22 @@ of the window over the accessibility bus, then the keyboard into a list and thro
 statistics table, following the focus.
 
 Run inside an X server and a D-Bus session with the accessibility bus started (see
-screen_reader_test.sh). Usage: screen_reader_test.py SORTDEMO
+a11y_session.sh). Usage: screen_reader_test.py SORTDEMO
 """
-import os
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-TITLE = "Test der Effizienz von Sortieralgorithmen"
+from a11y_bus import TITLE, fail, listen, start_program, wait_for
+
 ALGORITHMS = ["LinearSort", "RippleSort", "BubbleSort", "QuickSort", "FuzzySort"]
 COLUMNS = ["Vertauschungen", "Benötigte Zeit (ms)", "Effizienz-Index"]
 LIST_SIZE = 10000
 # AT-SPI's names of a push button's role: "push button" in at-spi2-core 2.46 (Debian 12),
 # "button" in 2.56 (Debian 13); a role of any other name fails the test
 PUSH_BUTTON_ROLES = ("push button", "button")
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
 
 
 # What the program tells a screen reader without being asked, in order: ("said",
@@ -49,30 +42,6 @@ def hear(event):
             focused.append(event.source)
     except Exception:  # a source gone meanwhile
         pass
-
-
-def listen(seconds):
-    """Takes in the events that arrive within `seconds`."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.iteration(False):
-            pass
-        time.sleep(0.01)
-
-
-def wait_for(what, check, seconds=300):
-    """Polls `check` until it returns something true, which it then returns."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        try:
-            found = check()
-        except Exception:  # the tree changes under the reader while the program works
-            found = None
-        if found:
-            return found
-        listen(0.1)
-    fail("timed out waiting for " + what)
 
 
 def expect_said(sentence, next_button):
@@ -102,16 +71,6 @@ def descendants(accessible):
         yield child
         if not is_list_box(child):
             yield from descendants(child)
-
-
-def find_window():
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is None:
-            continue
-        for window in application:
-            if window is not None and window.name == TITLE:
-                return window
-    return None
 
 
 def is_busy(window):
@@ -177,18 +136,11 @@ def check_keyboard_reading(x11_window, figures):
 
 def main():
     program = sys.argv[1]
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     # before the program starts, which asks once which events anybody listens for
     pyatspi.Registry.registerEventListener(hear, "object:announcement", "object:state-changed:showing",
                                            "object:state-changed:focused")
-    process = subprocess.Popen([program], env=environment)
+    process, window = start_program(program)
     try:
-        def started_window():
-            if process.poll() is not None:
-                fail("the program ended with exit code %d before its window appeared" % process.returncode)
-            return find_window()
-
-        window = wait_for("the window on the accessibility bus", started_window, 60)
         x11_window = wait_for("the window on the X server", lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--name", "^" + TITLE + "$"],
             capture_output=True, text=True).stdout.split())[0]

@@ -1,26 +1,29 @@
 #!/bin/sh
-# Runs screen_reader_test.py on a virtual X server with its own D-Bus session and
+# Runs a test script of this folder on a virtual X server with its own D-Bus session and
 # accessibility bus, as a desktop with a screen reader provides them.
 #
-# Usage: screen_reader_test.sh SORTDEMO
+# Usage: a11y_session.sh SCRIPT.py SORTDEMO [ARGUMENTS...]
 set -eu
 here=$(dirname "$0")
 
 if [ "${1:-}" != "--inside" ]; then
     for tool in xvfb-run dbus-run-session dbus-send xdotool /usr/libexec/at-spi-bus-launcher; do
         if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "screen_reader_test: $tool is missing ('make deps' installs it)" >&2
+            echo "a11y_session: $tool is missing ('make deps' installs it)" >&2
             exit 1
         fi
     done
     if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-        echo "screen_reader_test: pyatspi is missing ('make deps' installs python3-pyatspi)" >&2
+        echo "a11y_session: pyatspi is missing ('make deps' installs python3-pyatspi)" >&2
         exit 1
     fi
     # displays from :140 on, apart from those the other real-X test takes from :99 on: an X
     # server that has just ended may still hold its display for a moment
     exec xvfb-run -a -n 140 -s "-screen 0 1024x768x24" dbus-run-session -- sh "$0" --inside "$@"
 fi
+shift
+script=$1
+shift
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
@@ -30,9 +33,9 @@ tries=0
 until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; do
     tries=$((tries + 1))
     if [ "$tries" -gt 100 ]; then
-        echo "screen_reader_test: the accessibility bus did not come up" >&2
+        echo "a11y_session: the accessibility bus did not come up" >&2
         exit 1
     fi
     sleep 0.1
 done
-/usr/bin/python3 "$here/screen_reader_test.py" "$2"
+/usr/bin/python3 "$here/$script" "$@"

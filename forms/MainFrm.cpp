@@ -130,14 +130,8 @@ TMainForm::TMainForm()
 
     // read cell by cell as the table it looks like: the headings, then a row for each sort
     std::vector<TLabel*> cells = {Label8, Label3, Label9, Label10};
-    for (const TSortRow& row : SortRows) {
+    for (const TSortRow& row : SortRows)
         cells.insert(cells.end(), {row.NameLabel, row.StatLabel, row.TimeLabel, row.EffLabel});
-        // a figure heard on its own says nothing: each cell is described by its column and row
-        const std::string name(row.Algorithm->Name);
-        row.StatLabel->SetAccessibleDescription(Label3->Caption() + ", " + name);
-        row.TimeLabel->SetAccessibleDescription(Label9->Caption() + ", " + name);
-        row.EffLabel->SetAccessibleDescription(Label10->Caption() + ", " + name);
-    }
     GroupBox1->ReadAsTable(4, cells);
 }
 

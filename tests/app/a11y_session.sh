@@ -7,7 +7,7 @@ set -eu
 here=$(dirname "$0")
 
 if [ "${1:-}" != "--inside" ]; then
-    for tool in xvfb-run dbus-run-session dbus-send xdotool /usr/libexec/at-spi-bus-launcher; do
+    for tool in dbus-run-session dbus-send xdotool /usr/libexec/at-spi-bus-launcher; do
         if ! command -v "$tool" >/dev/null 2>&1; then
             echo "a11y_session: $tool is missing ('make deps' installs it)" >&2
             exit 1
@@ -17,9 +17,8 @@ if [ "${1:-}" != "--inside" ]; then
         echo "a11y_session: pyatspi is missing ('make deps' installs python3-pyatspi)" >&2
         exit 1
     fi
-    # displays from :140 on, apart from those the other real-X test takes from :99 on: an X
-    # server that has just ended may still hold its display for a moment
-    exec xvfb-run -a -n 140 -s "-screen 0 1024x768x24" dbus-run-session -- sh "$0" --inside "$@"
+    # an X server that picks a free display itself, so that runs started at once need no lock
+    exec sh "$here/../support/on_x_server.sh" dbus-run-session -- sh "$0" --inside "$@"
 fi
 shift
 script=$1

@@ -213,7 +213,7 @@ class Client:
 
 def is_nothing(reply):
     """The bus's "nothing": an error, "", 0, -1, false, the null object, an empty list, or a
-    record that says first that it failed."""
+    record that says first that it failed or places its cell nowhere."""
     kind, value = reply
     return kind == "error" or nothing(value)
 
@@ -224,6 +224,10 @@ def nothing(value):
             return value[1] in NULL_PATHS  # an object
         if value and value[0] is False:
             return True
+        # Qt 6.4's bridge calls a cell record a success whenever the table gives it a cell;
+        # for a missing one the program gives a cell that stands nowhere, at row and column -1
+        if len(value) == 6 and value[0] is True and value[1:3] == (-1, -1):
+            return all(nothing(part) for part in value[3:])
         return all(nothing(part) for part in value)
     if isinstance(value, (list, dict)):
         return not value

@@ -24,6 +24,34 @@ inline testing::AssertionResult OnTheXPlatform()
                                        << QGuiApplication::platformName().toStdString() << "\"";
 }
 
+// While it lives, the program runs as it does while assistive technology listens (as
+// Qt's own accessibility tests run): Qt then tells the faces of every change it reports
+// only to a listener, such as an item view's change of its rows.
+class ScopedAccessibility {
+public:
+    ScopedAccessibility() : m_platform(QGuiApplicationPrivate::platformIntegration()->accessibility())
+    {
+        if (m_platform == nullptr)
+            return;
+        m_wasActive = m_platform->isActive();
+        m_platform->setActive(true);
+    }
+    ~ScopedAccessibility()
+    {
+        if (m_platform != nullptr)
+            m_platform->setActive(m_wasActive);
+    }
+    ScopedAccessibility(const ScopedAccessibility&) = delete;
+    ScopedAccessibility& operator=(const ScopedAccessibility&) = delete;
+
+    // false on a platform without accessibility, where nothing listens
+    bool Listening() const { return m_platform != nullptr; }
+
+private:
+    QPlatformAccessibility* m_platform;
+    bool m_wasActive = false;
+};
+
 // While it lives, notes what a screen reader would say something about, in the order it is
 // sent: "focus: <name>" for the keyboard focus arriving on a control ("focus leaves: <name>"
 // where Qt reports a control giving the focus up, by the same event), and "announcement:
@@ -33,23 +61,19 @@ inline testing::AssertionResult OnTheXPlatform()
 class HeardByAssistiveTechnology {
 public:
     HeardByAssistiveTechnology()
-        : m_accessibility(QGuiApplicationPrivate::platformIntegration()->accessibility())
     {
-        if (m_accessibility == nullptr)
+        if (!m_listening.Listening())
             return; // Heard() says so
-        m_wasActive = m_accessibility->isActive();
-        m_accessibility->setActive(true);
         Recording() = this;
         m_previousHandler = QAccessible::installUpdateHandler(&Record);
     }
 
     ~HeardByAssistiveTechnology()
     {
-        if (m_accessibility == nullptr)
+        if (!m_listening.Listening())
             return;
         QAccessible::installUpdateHandler(m_previousHandler);
         Recording() = nullptr;
-        m_accessibility->setActive(m_wasActive);
     }
 
     HeardByAssistiveTechnology(const HeardByAssistiveTechnology&) = delete;
@@ -57,7 +81,7 @@ public:
 
     std::vector<std::string> Heard() const
     {
-        if (m_accessibility == nullptr)
+        if (!m_listening.Listening())
             return {"(this platform has no accessibility)"};
         return m_heard;
     }
@@ -94,8 +118,7 @@ private:
         }
     }
 
-    QPlatformAccessibility* m_accessibility;
-    bool m_wasActive = false;
+    ScopedAccessibility m_listening;
     QAccessible::UpdateHandler m_previousHandler = nullptr;
     std::vector<std::string> m_heard;
 };

@@ -2,6 +2,7 @@
 // table of one column whose lines read without their aligning blanks and whose current
 // line is the focus; a table row by row with the headings of each cell, walked with the
 // arrow keys behind a focus frame; and what either answers, whatever a client asks.
+#include "accessibility_events.h"
 #include "form_checks.h"
 
 #include <gtest/gtest.h>

@@ -16,9 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <cstdlib>
 
@@ -81,20 +78,4 @@ public:
 
 private:
     QLocale m_before;
-};
-
-// While it lives, the program runs as it does while assistive technology listens (as
-// Qt's own accessibility tests run): Qt then tells the faces of every change it reports
-// only to a listener, such as an item view's change of its rows.
-class ScopedAccessibility {
-public:
-    ScopedAccessibility() : m_wasActive(Platform()->isActive()) { Platform()->setActive(true); }
-    ~ScopedAccessibility() { Platform()->setActive(m_wasActive); }
-    ScopedAccessibility(const ScopedAccessibility&) = delete;
-    ScopedAccessibility& operator=(const ScopedAccessibility&) = delete;
-
-private:
-    static QPlatformAccessibility* Platform() { return QGuiApplicationPrivate::platformIntegration()->accessibility(); }
-
-    bool m_wasActive;
 };

@@ -74,10 +74,28 @@ public:
 // ---------------------------------------------------------------------------
 // The table a cell is not
 
+// A table that is read, not chosen from: nothing in it is selected, and nothing can be.
+class TReadOnlyTable : public QAccessibleTableInterface {
+public:
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+};
+
 // What a cell answers when asked as a table: a table of nothing. Qt's bridge (6.4.2 and
 // 6.8.2, atspiadaptor.cpp, tableInterface()) takes a table's questions for any object
 // with a cell's face and asks that object's tableInterface() unchecked.
-class TNoTable : public QAccessibleTableInterface {
+class TNoTable : public TReadOnlyTable {
 public:
     explicit TNoTable(const QAccessibleInterface* cell) : m_cell(cell) {}
 
@@ -94,19 +112,6 @@ public:
     QString rowDescription(int) const override { return {}; }
     int columnCount() const override { return 0; }
     int rowCount() const override { return 0; }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     const QAccessibleInterface* m_cell;
@@ -440,7 +445,7 @@ private:
 // A group box of labels as a table
 
 // The group box as a table of its label cells.
-class TTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class TTableAccessible : public QAccessibleWidget, public TReadOnlyTable {
 public:
     explicit TTableAccessible(TGroupBoxWidget* box) : QAccessibleWidget(box, QAccessible::Table), m_noCell(this) {}
 
@@ -475,20 +480,6 @@ public:
     int columnCount() const override { return Box()->Columns(); }
     int rowCount() const override { return Box()->Rows(); }
 
-    // nothing to select: the table is read, not chosen from
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     const TGroupBoxWidget* Box() const { return static_cast<const TGroupBoxWidget*>(widget()); }

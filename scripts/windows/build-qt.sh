@@ -106,6 +106,17 @@ say "[3/5] unpacking and configuring"
 mkdir -p "$scratch/src"
 tar -xJf "$scratch/$orig" -C "$scratch/src" --strip-components=1 || fail "[3/5] unpacking $orig failed (disk full?)"
 rm -f "$scratch/$orig"
+# the licence texts of Qt and of the code it bundles, which every copy of the DLLs carries
+mkdir -p "$scratch/licenses/3rdparty"
+cp "$scratch/src/LICENSES/"*.txt "$scratch/licenses/"
+for part in "$scratch/src/src/3rdparty/"*/; do
+    name=$(basename "$part")
+    for file in "$part"qt_attribution.json "$part"LICENSE* "$part"COPYING* "$part"NOTICE*; do
+        [ -f "$file" ] || continue
+        mkdir -p "$scratch/licenses/3rdparty/$name"
+        cp "$file" "$scratch/licenses/3rdparty/$name/"
+    done
+done
 if ! cmake -S "$scratch/src" -B "$scratch/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -135,6 +146,7 @@ fi
 say "[5/5] installing into $prefix"
 cmake --install "$scratch/build" > "$scratch/install.log" 2>&1 ||
     fail "[5/5] installing Qt failed; the log is $scratch/install.log"
+mv "$scratch/licenses" "$prefix/licenses"
 # what the DLLs were built from, for the licence note that ships with them
 printf 'Qt %s, from Debian source package qt6-base %s (%s, sha256 %s, without Debian patches),\nbuilt with %s %s, configured with:\n%s\n' \
     "$qt_version" "$debian_version" "$orig" "$orig_sha256" "$compiler" "$gcc_version" "$options" > "$prefix/BUILT-FROM.txt"

@@ -1,0 +1,38 @@
+// sortbench's console on Windows: UTF-8 output and the console's width.
+#include "tools/sortbench/console.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+
+namespace {
+
+UINT previousOutputCodePage = 0;
+
+void GiveBackOutputCodePage()
+{
+    SetConsoleOutputCP(previousOutputCodePage);
+}
+
+} // namespace
+
+void UseUtf8Console()
+{
+    // a console's code page outlives the program: the next program in it gets its own back
+    const UINT current = GetConsoleOutputCP();
+    if (current == 0 || current == CP_UTF8)
+        return; // no console, or one that shows UTF-8 already
+    if (SetConsoleOutputCP(CP_UTF8)) {
+        previousOutputCodePage = current;
+        std::atexit(GiveBackOutputCodePage);
+    }
+}
+
+std::size_t ConsoleColumns()
+{
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &info))
+        return 0;
+    const int columns = info.srWindow.Right - info.srWindow.Left + 1;
+    return columns > 0 ? static_cast<std::size_t>(columns) : 0;
+}

@@ -143,6 +143,17 @@ TOutcome RunProgram(const std::string& program, const TInvocation& invocation, c
     return outcome;
 }
 
+std::filesystem::path MakeScratchFolder(const std::filesystem::path& prefix)
+{
+    std::string pattern = prefix.string() + "XXXXXX";
+    return mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::path();
+}
+
+void SendInterrupt(pid_t program)
+{
+    kill(program, SIGINT);
+}
+
 std::string ReadFileText(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);

@@ -10,9 +10,10 @@
 // byte, so that a list or a chart is the same file on every system.
 inline constexpr int PrivateFile = O_NOINHERIT | O_BINARY;
 
-// Makes the console show the UTF-8 sortbench writes (its output code page, given back at
-// exit); nothing where the output is a pipe or a file.
-void UseUtf8Console();
+// Standard input, output and error carry bytes unchanged, as on Linux (no CR before LF, no
+// end-of-file mark), and a console shows the UTF-8 sortbench writes (its output code page,
+// given back at exit).
+void SetUpConsole();
 
 // The columns of the console standard error writes to, or 0 where it is none.
 std::size_t ConsoleColumns();
@@ -20,5 +21,5 @@ std::size_t ConsoleColumns();
 inline constexpr int PrivateFile = O_CLOEXEC;
 
 // A terminal takes UTF-8 as the locale says; nothing to do.
-inline void UseUtf8Console() {}
+inline void SetUpConsole() {}
 #endif

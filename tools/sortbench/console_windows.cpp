@@ -1,9 +1,13 @@
-// sortbench's console on Windows: UTF-8 output and the console's width.
+// sortbench's console on Windows: bytes through unchanged, UTF-8 output, the console's width.
 #include "tools/sortbench/console.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
 
@@ -16,8 +20,10 @@ void GiveBackOutputCodePage()
 
 } // namespace
 
-void UseUtf8Console()
+void SetUpConsole()
 {
+    for (std::FILE* stream : {stdin, stdout, stderr})
+        _setmode(_fileno(stream), _O_BINARY);
     // a console's code page outlives the program: the next program in it gets its own back
     const UINT current = GetConsoleOutputCP();
     if (current == 0 || current == CP_UTF8)

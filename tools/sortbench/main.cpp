@@ -181,7 +181,7 @@ std::string ListText(std::span<const std::uint16_t> list)
 
 int main(int argc, char** argv)
 {
-    UseUtf8Console();
+    SetUpConsole();
     TOptions options;
     CLI::App app("Runs the five sorting procedures of sortdemo on one list of the numbers 1 to " +
                      std::to_string(ListSize) +

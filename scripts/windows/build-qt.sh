@@ -69,10 +69,33 @@ fi
 
 started=$(date +%s)
 scratch=$cache/$key.build
-# a prefix without its stamp is the rest of a build that stopped: never take it, start over
-rm -rf "$prefix" "$scratch"
+# a prefix without its stamp is the rest of an install that stopped: never take it
+rm -rf "$prefix"
+
+# the licence texts of Qt and of the code it bundles, which every copy of the DLLs carries
+collect_licenses() {
+    rm -rf "$scratch/licenses"
+    mkdir -p "$scratch/licenses/3rdparty"
+    cp "$scratch/src/LICENSES/"*.txt "$scratch/licenses/"
+    for part in "$scratch/src/src/3rdparty/"*/; do
+        name=$(basename "$part")
+        for file in "$part"qt_attribution.json "$part"LICENSE* "$part"COPYING* "$part"NOTICE*; do
+            [ -f "$file" ] || continue
+            mkdir -p "$scratch/licenses/3rdparty/$name"
+            cp "$file" "$scratch/licenses/3rdparty/$name/"
+        done
+    done
+}
+
+if [ -f "$scratch/configured" ]; then
+    # a build of this very key that stopped (the machine went down, the session ended):
+    # its source was checked and configured, and ninja goes on where it stopped
+    say "building Qt $qt_version for Windows into $prefix: going on with the build left in $scratch"
+    [ -d "$scratch/licenses" ] || collect_licenses
+else
+rm -rf "$scratch"
 mkdir -p "$scratch"
-say "building Qt $qt_version for Windows once into $prefix (about 30 minutes on 2 cores, 1.3 GB while it builds, 80 MB kept)"
+say "building Qt $qt_version for Windows once into $prefix (about 30 minutes on 2 idle cores, 1.3 GB while it builds, 80 MB kept)"
 
 # --- 1. the source --------------------------------------------------------------------------
 say "[1/5] downloading $dsc and $orig"
@@ -97,7 +120,7 @@ curl -fSL --retry 2 -s -o "$scratch/$orig" "$found/$orig" ||
 say "[2/5] checking $orig against the sha256 of $dsc"
 dsc_sum=$(awk -v f="$orig" '/^Checksums-Sha256:/ { in_sums = 1; next } /^[^ ]/ { in_sums = 0 } in_sums && $3 == f { print $1 }' "$scratch/$dsc")
 [ "$dsc_sum" = "$orig_sha256" ] ||
-    fail "[2/5] $dsc from $found states the sum '${dsc_sum:-none}' for $orig, not $orig_sha256: not building from it (remove nothing; try again later or another mirror)"
+    fail "[2/5] $dsc from $found states the sum '${dsc_sum:-none}' for $orig, not $orig_sha256: not building from it (try again later or another mirror)"
 echo "$orig_sha256  $scratch/$orig" | sha256sum -c --status ||
     fail "[2/5] $orig from $found does not match the sha256 of $dsc: the download is damaged or altered; run again, and if it persists use another mirror"
 
@@ -106,23 +129,15 @@ say "[3/5] unpacking and configuring"
 mkdir -p "$scratch/src"
 tar -xJf "$scratch/$orig" -C "$scratch/src" --strip-components=1 || fail "[3/5] unpacking $orig failed (disk full?)"
 rm -f "$scratch/$orig"
-# the licence texts of Qt and of the code it bundles, which every copy of the DLLs carries
-mkdir -p "$scratch/licenses/3rdparty"
-cp "$scratch/src/LICENSES/"*.txt "$scratch/licenses/"
-for part in "$scratch/src/src/3rdparty/"*/; do
-    name=$(basename "$part")
-    for file in "$part"qt_attribution.json "$part"LICENSE* "$part"COPYING* "$part"NOTICE*; do
-        [ -f "$file" ] || continue
-        mkdir -p "$scratch/licenses/3rdparty/$name"
-        cp "$file" "$scratch/licenses/3rdparty/$name/"
-    done
-done
+collect_licenses
 if ! cmake -S "$scratch/src" -B "$scratch/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         $options > "$scratch/configure.log" 2>&1; then
     tail -n 30 "$scratch/configure.log" >&2
     fail "[3/5] configuring Qt failed; the whole log is $scratch/configure.log"
+fi
+touch "$scratch/configured"
 fi
 
 # --- 4. build: a line every 100 steps -------------------------------------------------------
@@ -139,7 +154,7 @@ status=$scratch/build.status
         }'
 if [ "$(cat "$status")" != 0 ]; then
     grep -B2 -A20 -m1 'FAILED' "$scratch/build.log" >&2 || tail -n 30 "$scratch/build.log" >&2
-    fail "[4/5] compiling Qt failed; the whole log is $scratch/build.log (run 'make windows' again to start over)"
+    fail "[4/5] compiling Qt failed; the whole log is $scratch/build.log (remove $scratch to start over)"
 fi
 
 # --- 5. install, stamp, clean up ------------------------------------------------------------

@@ -24,6 +24,9 @@ void SetUpConsole()
 {
     for (std::FILE* stream : {stdin, stdout, stderr})
         _setmode(_fileno(stream), _O_BINARY);
+    // The C runtime writes to a console unbuffered, a byte at a time, and a console reads a
+    // letter split over two writes as two wrong ones: the report reaches it whole.
+    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
     // a console's code page outlives the program: the next program in it gets its own back
     const UINT current = GetConsoleOutputCP();
     if (current == 0 || current == CP_UTF8)

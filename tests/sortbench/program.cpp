@@ -1,6 +1,12 @@
 // Runs a built program with given arguments, environment and standard input, and collects what it did.
 #include "program.h"
 
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+// Windows starts a program with other calls: program_windows.cpp
+#ifndef _WIN32
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,9 +18,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <thread>
 
 extern char** environ;
@@ -153,6 +156,7 @@ void SendInterrupt(pid_t program)
 {
     kill(program, SIGINT);
 }
+#endif
 
 std::string ReadFileText(const std::filesystem::path& path)
 {

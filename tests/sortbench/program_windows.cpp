@@ -1,4 +1,4 @@
-// Runs a built program on Windows with given arguments, environment and standard input, and collects what it did.
+// Starts a built program on Windows: program.cpp's RunProgram with Windows's calls.
 #include "program.h"
 
 #include <io.h>
@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -184,33 +182,4 @@ std::filesystem::path MakeScratchFolder(const std::filesystem::path& prefix)
 void SendInterrupt(pid_t)
 {
     throw std::logic_error("Windows has no signals to send to another program");
-}
-
-std::string ReadFileText(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void WriteFileText(const std::filesystem::path& path, const std::string& text)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text;
-    if (!file.flush())
-        throw std::runtime_error("cannot write " + path.string());
-}
-
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        // a Windows program ends its lines in text mode with CR LF
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
 }

@@ -25,7 +25,8 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: all deps build test test-release test-asan a11y bench run screenshot package fuzz clean
+.PHONY: all deps build test test-release test-asan a11y bench run screenshot package fuzz clean \
+	windows-deps windows-configure windows windows-test windows-screenshot
 
 all: build
 
@@ -99,5 +100,42 @@ fuzz: deps $(FUZZ_BUILD_DIR)/build.ninja
 	$(FUZZ_BUILD_DIR)/tools/sortbench/list_reader_fuzz -max_total_time=$(FUZZ_TIME) -max_len=65536 \
 		-artifact_prefix=$(FUZZ_BUILD_DIR)/ $(FUZZ_BUILD_DIR)/corpus
 
+# --- 64-bit Windows: cross-built here, tested under wine; not part of `test` -------------
+# The first run builds Qt for Windows from Debian's source into ~/.cache/sortdemo (about 30
+# minutes on 2 cores, see scripts/windows/build-qt.sh); later runs reuse it.
+WIN_BUILD_DIR ?= build-windows
+WIN_PACKAGES  := $(CURDIR)/cmake/windows/packages
+WIN_OPTIONS   := -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/windows/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+                 -DSORTDEMO_WERROR=ON -DCLI11_DIR=$(WIN_PACKAGES)/CLI11 \
+                 -Dnlohmann_json_DIR=$(WIN_PACKAGES)/nlohmann_json -DGTest_DIR=$(WIN_PACKAGES)/GTest \
+                 -DCMAKE_CROSSCOMPILING_EMULATOR=$(abspath $(WIN_BUILD_DIR))/wine-run.sh
+WIN_ZIP       := $(WIN_BUILD_DIR)/sortdemo-$(shell sed -n 's/^project.sortdemo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-win64.zip
+
+windows-deps:
+	@./scripts/deps.sh packages.txt
+	@./scripts/deps.sh packages-windows.txt
+
+# configured on every run: the Qt prefix comes from the cache, which answers at once once built
+windows-configure: windows-deps
+	@qt=$$(./scripts/windows/build-qt.sh) && \
+	cmake -S . -B $(WIN_BUILD_DIR) $(GENERATOR) $(WIN_OPTIONS) -DSORTDEMO_QT_WINDOWS="$$qt"
+
+# sortdemo.exe, sortbench.exe and the zip with everything they need beside them
+windows: windows-configure
+	cmake --build $(WIN_BUILD_DIR) -j $(JOBS) --target sortdemo sortbench
+	cd $(WIN_BUILD_DIR) && cpack -G ZIP
+	@echo "Made $(WIN_ZIP)"
+
+# the test suites under wine, on a virtual X server, in the build's own wine prefix
+windows-test: windows-configure
+	cmake --build $(WIN_BUILD_DIR) -j $(JOBS)
+	xvfb-run -a -s "-screen 0 1024x768x24" \
+		ctest --test-dir $(WIN_BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS)
+
+# The zip unpacked into a new wine prefix: sortbench.exe's exchanges beside the Linux build's,
+# and the main window after the Enter walk to docs/windows-main-window.png
+windows-screenshot: windows build
+	@./scripts/windows/screenshot.sh $(WIN_ZIP) $(BUILD_DIR)/tools/sortbench/sortbench docs/windows-main-window.png
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(WIN_BUILD_DIR)

@@ -16,14 +16,20 @@ if(WIN32 AND TARGET sortdemo)
     target_sources(sortdemo PRIVATE "${PROJECT_BINARY_DIR}/packaging/sortdemo.rc")
 endif()
 
+# on Windows the programs sit in the top folder, beside the DLLs they load
+if(WIN32)
+    set(_program_dir .)
+else()
+    set(_program_dir "${CMAKE_INSTALL_BINDIR}")
+endif()
 foreach(program IN ITEMS sortdemo sortbench)
     if(TARGET ${program})
-        install(TARGETS ${program} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+        install(TARGETS ${program} RUNTIME DESTINATION "${_program_dir}")
     endif()
 endforeach()
 
 # the desktop integration belongs to the window program and comes only with it
-if(TARGET sortdemo)
+if(TARGET sortdemo AND UNIX)
     install(FILES "${_packaging_dir}/${SORTDEMO_APP_ID}.desktop"
             DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
     install(FILES "${_packaging_dir}/${SORTDEMO_APP_ID}.metainfo.xml"
@@ -88,6 +94,13 @@ if(UNIX)
     # the copyright file holds the licence text, which every copy must carry
     install(FILES "${_packaging_dir}/debian/copyright" "${_doc_build_dir}/changelog.gz"
             DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+endif()
+
+# the zip for Windows, made by `make windows`
+if(WIN32)
+    include("${CMAKE_CURRENT_LIST_DIR}/windows/Windows.cmake")
+    include(CPack)
+    return()
 endif()
 
 # Debian package, made by `make package` from the release build

@@ -162,6 +162,10 @@ TEST(LocaleDecimalSeparator, IsThePointWithoutAnInstalledLocale)
 // TEST_LOCALES, where LOCPATH lets the C library find them.
 TEST(LocaleDecimalSeparator, ComesFromTheLocaleTheEnvironmentNames)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Linux only: LOCPATH and the locales compiled for it are the GNU C library's; "
+                    "mingw's C++ library on Windows knows the C locale alone";
+#endif
     for (const char* name : {"de_DE.UTF-8", "de_CH.UTF-8", "en_US.UTF-8"}) {
         if (!std::filesystem::exists(std::filesystem::path(TEST_LOCALES) / name / "LC_NUMERIC"))
             GTEST_SKIP() << name << " could not be compiled into " TEST_LOCALES

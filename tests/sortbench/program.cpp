@@ -1,6 +1,12 @@
 // Runs a built program with given arguments, environment and standard input, and collects what it did.
 #include "program.h"
 
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+// Windows starts a program with other calls: program_windows.cpp
+#ifndef _WIN32
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,9 +18,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <thread>
 
 extern char** environ;
@@ -142,6 +145,18 @@ TOutcome RunProgram(const std::string& program, const TInvocation& invocation, c
         outcome.Err = ReadFileText(errPath);
     return outcome;
 }
+
+std::filesystem::path MakeScratchFolder(const std::filesystem::path& prefix)
+{
+    std::string pattern = prefix.string() + "XXXXXX";
+    return mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::path();
+}
+
+void SendInterrupt(pid_t program)
+{
+    kill(program, SIGINT);
+}
+#endif
 
 std::string ReadFileText(const std::filesystem::path& path)
 {

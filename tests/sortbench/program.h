@@ -43,6 +43,12 @@ struct TInvocation {
 // Runs `program`; its output goes through files in `scratch`.
 TOutcome RunProgram(const std::string& program, const TInvocation& invocation, const std::filesystem::path& scratch);
 
+// Makes a new folder whose name is `prefix` and six characters more; empty if it cannot.
+std::filesystem::path MakeScratchFolder(const std::filesystem::path& prefix);
+
+// Sends `program` the signal Ctrl+C sends (Linux only: Windows has no signals to send).
+void SendInterrupt(pid_t program);
+
 std::string ReadFileText(const std::filesystem::path& path);
 void WriteFileText(const std::filesystem::path& path, const std::string& text);
 

@@ -115,7 +115,7 @@ TEST(ProgressLine, NamesTheRunTheShareDoneAndTheTimes)
 TEST(Progress, DrawsOnATerminalAndLeavesBlanksOverTheLineWithTheCursorAtItsStart)
 {
     if (!TPseudoTerminal::Available())
-        GTEST_SKIP() << "this machine gives out no pseudo-terminal (is /dev/pts mounted?)";
+        GTEST_SKIP() << TPseudoTerminal::Missing();
     TPseudoTerminal terminal;
     const int savedError = dup(STDERR_FILENO);
     const int farEnd = terminal.OpenFarEnd();

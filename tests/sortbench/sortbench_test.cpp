@@ -19,6 +19,12 @@ namespace fs = std::filesystem;
 
 const std::string Program = SORTBENCH_PATH;
 const std::string Convert = CONVERT_PATH;
+#ifdef _WIN32
+const char* const NoConvert = "Linux only: the charts are checked with the build machine's ImageMagick, "
+                              "which does not run under Windows";
+#else
+const char* const NoConvert = "ImageMagick's convert is not installed";
+#endif
 
 // Fast enough for every build; LinearSort and RippleSort run only where a test needs all five.
 const std::string FastProcedures = "quicksort,bubblesort";
@@ -60,6 +66,17 @@ std::string AscendingWith(int line, const std::string& replacement)
 bool HaveTestLocale(const char* locale)
 {
     return fs::exists(fs::path(TEST_LOCALES) / locale / "LC_NUMERIC");
+}
+
+// Why the compiled locales cannot be used, where they cannot: nullptr on Linux.
+const char* TestLocalesUnusable()
+{
+#ifdef _WIN32
+    return "Linux only: LOCPATH and the locales compiled for it are the GNU C library's; "
+           "mingw's C++ library on Windows knows the C locale alone";
+#else
+    return nullptr;
+#endif
 }
 
 // The fields of a table line (separated by two or more spaces) with the displayed column where each ends.
@@ -126,9 +143,8 @@ class Sortbench : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::path(testing::TempDir()) / "sortbench-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        scratch_ = pattern;
+        scratch_ = MakeScratchFolder(fs::path(testing::TempDir()) / "sortbench-");
+        ASSERT_FALSE(scratch_.empty());
         fs::create_directory(scratch_ / ".io");
     }
     void TearDown() override { fs::remove_all(scratch_); }
@@ -136,7 +152,7 @@ protected:
     TOutcome Run(TInvocation invocation) { return RunProgram(Program, invocation, scratch_ / ".io"); }
     TOutcome Run(std::vector<std::string> arguments) { return Run(TInvocation{std::move(arguments)}); }
 
-    std::string Path(const std::string& name) const { return scratch_ / name; }
+    std::string Path(const std::string& name) const { return (scratch_ / name).string(); }
 
     fs::path scratch_;
 };
@@ -177,6 +193,8 @@ TEST_F(Sortbench, WithoutArgumentsPrintsTheWindowsTableAlignedForAClockSeededLis
 
 TEST_F(Sortbench, TableTakesTheLocalesDecimalSeparatorWhileCsvKeepsThePoint)
 {
+    if (TestLocalesUnusable())
+        GTEST_SKIP() << TestLocalesUnusable();
     for (const char* name : {"de_DE.UTF-8", "de_CH.UTF-8"}) {
         if (!HaveTestLocale(name))
             GTEST_SKIP() << name << " could not be compiled into " TEST_LOCALES;
@@ -530,7 +548,12 @@ TEST_F(Sortbench, MissingOrUnreadableInputFilesAreRejected)
     // no line or value applies to a file that cannot be opened or read at all
     const std::pair<std::string, std::string> cases[] = {
         {Path("missing"), "cannot open (No such file or directory)"},
+#ifdef _WIN32
+        // Windows opens no folder as a file
+        {Path("folder"), "cannot open (Permission denied)"},
+#else
         {Path("folder"), "cannot read (Is a directory)"},
+#endif
     };
     for (const auto& [path, says] : cases) {
         const TOutcome run = Run({"--input", path});
@@ -563,6 +586,9 @@ TEST_F(Sortbench, AcceptsEachLineEndAndAByteOrderMark)
 
 TEST_F(Sortbench, PrintsFileNamesAndArgumentsWithoutControlCharacters)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Linux only: a Windows file name cannot hold the control characters this test writes";
+#endif
     // a name that would turn a terminal's text red, with ESC and with the C1 control CSI
     const std::string red = Path("list \x1b[31mRED \xC2\x9B" "0m");
     const std::string shown = Path("list \xEF\xBF\xBD[31mRED \xEF\xBF\xBD" "0m");
@@ -763,7 +789,7 @@ TEST_F(Sortbench, DashWritesTheListOrTheChartToStandardOutputAndTheReportToStand
 TEST_F(Sortbench, ChartRendersWithGermanLabelsEvenForAnOddFileName)
 {
     if (Convert.empty())
-        GTEST_SKIP() << "ImageMagick's convert is not installed";
+        GTEST_SKIP() << NoConvert;
     // markup characters and a byte that is not UTF-8 in the name shown in the chart
     const std::string list = Path("list <&> \xff.txt");
     ASSERT_EQ(Run({"--seed", "3", "--algorithms", "quicksort", "--write-list", list}).ExitCode, 0);
@@ -797,7 +823,7 @@ TEST_F(Sortbench, ChartRendersWithGermanLabelsEvenForAnOddFileName)
 TEST_F(Sortbench, ShowsItsProgressOnlyOnATerminalWithoutQuietAndLeavesTheLineBlankOnCtrlC)
 {
     if (!TPseudoTerminal::Available())
-        GTEST_SKIP() << "this machine gives out no pseudo-terminal (is /dev/pts mounted?)";
+        GTEST_SKIP() << TPseudoTerminal::Missing();
     using namespace std::chrono_literals;
     // runs for days: ten thousand LinearSorts of 65535 values, until the test sends Ctrl+C's signal
     const std::vector<std::string> endless = {"--size",     "65535", "--seed",   "1",
@@ -812,7 +838,7 @@ TEST_F(Sortbench, ShowsItsProgressOnlyOnATerminalWithoutQuietAndLeavesTheLineBla
             const auto start = std::chrono::steady_clock::now();
             shown = terminal.ReadUntil(" · n = 65535 · LinearSort · Lauf 1/10000", 60s);
             shownAfter = std::chrono::steady_clock::now() - start;
-            kill(child, SIGINT);
+            SendInterrupt(child);
             terminal.ReadRest(10s); // until the program has ended
         };
         const TOutcome run = Run(invocation);
@@ -834,7 +860,7 @@ TEST_F(Sortbench, ShowsItsProgressOnlyOnATerminalWithoutQuietAndLeavesTheLineBla
         }
         invocation.WhileRunning = [&](pid_t child) {
             std::this_thread::sleep_for(waited);
-            kill(child, SIGINT);
+            SendInterrupt(child);
             if (quiet)
                 terminal.ReadRest(10s);
         };
@@ -919,6 +945,8 @@ TEST_F(Sortbench, SizesGiveCsvRowsPerSizeAndProcedureAndJsonFits)
 
 TEST_F(Sortbench, SizesTableHasABlockPerSizeAndOneOfExponentsInTheLocalesForm)
 {
+    if (TestLocalesUnusable())
+        GTEST_SKIP() << TestLocalesUnusable();
     if (!HaveTestLocale("de_DE.UTF-8"))
         GTEST_SKIP() << "de_DE.UTF-8 could not be compiled into " TEST_LOCALES;
     TInvocation invocation{{"--sizes", "200,400", "--seed", "9", "--algorithms", "bubblesort,quicksort"}};
@@ -983,7 +1011,7 @@ TEST_F(Sortbench, SizesChartDrawsComparisonsAndTimeWithTheGuideLines)
     for (const char* label : {"Vergleiche", "Benötigte Zeit (ms)", "n²", "n · lg n", "QuickSort", "BubbleSort", "400"})
         EXPECT_NE(svg.find(label), std::string::npos) << label;
     if (Convert.empty())
-        GTEST_SKIP() << "ImageMagick's convert is not installed";
+        GTEST_SKIP() << NoConvert;
     const TOutcome convert =
         RunProgram(Convert, TInvocation{{Path("growth.svg"), "png:" + Path("growth.png")}}, scratch_ / ".io");
     EXPECT_EQ(convert.ExitCode, 0) << convert.Err;

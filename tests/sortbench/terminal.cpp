@@ -2,6 +2,10 @@
 #include "terminal.h"
 #include "tools/sortbench/report.h"
 
+#include <stdexcept>
+
+// Windows has no pseudo-terminals: terminal_windows.cpp says so in their place
+#ifndef _WIN32
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -11,7 +15,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <stdexcept>
 
 namespace {
 
@@ -34,6 +37,11 @@ bool TPseudoTerminal::Available()
     } catch (const std::runtime_error&) {
         return false;
     }
+}
+
+const char* TPseudoTerminal::Missing()
+{
+    return "this machine gives out no pseudo-terminal (is /dev/pts mounted?)";
 }
 
 TPseudoTerminal::TPseudoTerminal()
@@ -82,6 +90,7 @@ bool TPseudoTerminal::ReadSome(std::chrono::milliseconds timeout)
     text_.append(bytes, static_cast<std::size_t>(count));
     return true;
 }
+#endif
 
 bool TPseudoTerminal::ReadUntil(std::string_view wanted, std::chrono::milliseconds timeout)
 {

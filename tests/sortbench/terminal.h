@@ -9,6 +9,8 @@ class TPseudoTerminal {
 public:
     // Whether this machine gives out pseudo-terminals: a bare chroot, for one, has no /dev/pts.
     static bool Available();
+    // Why not, where it does not: the reason a skipped test gives.
+    static const char* Missing();
 
     // 120 columns wide, raw: bytes arrive as written.
     TPseudoTerminal();

@@ -11,22 +11,26 @@ public:
     {
         if (const char* old = std::getenv(name))
             old_ = old, hadOld_ = true;
-        if (value != nullptr)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
+        Set(name, value);
     }
-    ~ScopedEnvironment()
-    {
-        if (hadOld_)
-            setenv(name_, old_.c_str(), 1);
-        else
-            unsetenv(name_);
-    }
+    ~ScopedEnvironment() { Set(name_, hadOld_ ? old_.c_str() : nullptr); }
     ScopedEnvironment(const ScopedEnvironment&) = delete;
     ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
 
 private:
+    static void Set(const char* name, const char* value)
+    {
+#ifdef _WIN32
+        // an empty value removes the variable
+        _putenv_s(name, value != nullptr ? value : "");
+#else
+        if (value != nullptr)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+#endif
+    }
+
     const char* name_;
     std::string old_;
     bool hadOld_ = false;

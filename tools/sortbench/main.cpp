@@ -1,5 +1,6 @@
 // sortbench: the sorting benchmark on the command line, for scripts, machines without a display and repeated runs.
 #include "engine/engine.h"
+#include "tools/sortbench/console.h"
 #include "tools/sortbench/growth.h"
 #include "tools/sortbench/list_reader.h"
 #include "tools/sortbench/output.h"
@@ -121,7 +122,7 @@ bool ReadInput(const std::string& path, TValueSpan list)
 {
     const bool standardInput = path == "-";
     const std::string name = standardInput ? "standard input" : PrintableUtf8(path);
-    const int descriptor = standardInput ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = standardInput ? STDIN_FILENO : open(path.c_str(), O_RDONLY | PrivateFile);
     if (descriptor < 0) {
         std::fprintf(stderr, "sortbench: %s: cannot open (%s)\n", name.c_str(), std::strerror(errno));
         return false;
@@ -151,6 +152,7 @@ std::string ListText(std::span<const std::uint16_t> list)
 
 int main(int argc, char** argv)
 {
+    SetUpConsole();
     TOptions options;
     CLI::App app("Runs the five sorting procedures of sortdemo on one list of the numbers 1 to " +
                      std::to_string(ListSize) +

@@ -1,5 +1,6 @@
 // Where sortbench writes: the files named on its command line and the report.
 #include "tools/sortbench/output.h"
+#include "tools/sortbench/console.h"
 
 #include "tools/sortbench/report.h"
 
@@ -39,13 +40,13 @@ bool TOutputFile::Open(const std::string& path)
     }
     name_ = PrintableUtf8(path);
     path_ = path;
-    descriptor_ = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    descriptor_ = open(path.c_str(), O_WRONLY | PrivateFile);
     if (descriptor_ < 0 && errno == ENOENT) {
-        descriptor_ = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        descriptor_ = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | PrivateFile, 0666);
         created_ = descriptor_ >= 0;
         // a symbolic link to a file not yet there: made through the link, and kept
         if (descriptor_ < 0 && errno == EEXIST)
-            descriptor_ = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+            descriptor_ = open(path.c_str(), O_WRONLY | O_CREAT | PrivateFile, 0666);
     }
     return descriptor_ >= 0 || Failed(name_, errno);
 }

@@ -1,9 +1,12 @@
 // The progress line of a long run on standard error: what runs now, how much is done, how long it still takes.
 #include "tools/sortbench/progress.h"
+#include "tools/sortbench/console.h"
 #include "tools/sortbench/output.h"
 #include "tools/sortbench/report.h"
 
+#ifndef _WIN32
 #include <sys/ioctl.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,9 +37,34 @@ extern "C" void NoteInterruption(int signal)
 }
 
 constexpr int EndingSignals[] = {SIGINT, SIGTERM};
-struct sigaction previousActions[std::size(EndingSignals)];
+#ifdef _WIN32
+// Windows has signal() alone; the handler it resets before the call is not needed again
+using TSignalAction = void (*)(int);
+#else
+using TSignalAction = struct sigaction;
+#endif
+TSignalAction previousActions[std::size(EndingSignals)];
 bool caught[std::size(EndingSignals)];
 
+#ifdef _WIN32
+void CatchEndingSignals()
+{
+    for (std::size_t k = 0; k < std::size(EndingSignals); ++k) {
+        previousActions[k] = std::signal(EndingSignals[k], NoteInterruption);
+        caught[k] = previousActions[k] != SIG_IGN && previousActions[k] != SIG_ERR;
+        if (!caught[k] && previousActions[k] == SIG_IGN)
+            std::signal(EndingSignals[k], SIG_IGN);
+    }
+}
+
+void RestoreEndingSignals()
+{
+    for (std::size_t k = 0; k < std::size(EndingSignals); ++k) {
+        if (caught[k])
+            std::signal(EndingSignals[k], previousActions[k]);
+    }
+}
+#else
 void CatchEndingSignals()
 {
     for (std::size_t k = 0; k < std::size(EndingSignals); ++k) {
@@ -60,6 +88,7 @@ void RestoreEndingSignals()
             sigaction(EndingSignals[k], &previousActions[k], nullptr);
     }
 }
+#endif
 
 // Ends the program by the signal noted, now that it acts as it did before.
 void RaiseNotedSignal()
@@ -77,8 +106,13 @@ void WriteStandardError(const std::string& text)
 
 std::size_t TerminalColumns()
 {
+#ifdef _WIN32
+    const std::size_t columns = ConsoleColumns();
+    return columns > 0 ? columns : DefaultColumns;
+#else
     winsize size{};
     return ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 ? size.ws_col : DefaultColumns;
+#endif
 }
 
 // The first `columns` characters of `text`.

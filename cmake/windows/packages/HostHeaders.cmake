@@ -1,0 +1,17 @@
+# An interface target for a header-only library that Debian installs for the host only:
+# its folder under /usr/include is linked into the build tree, and only that is included.
+function(sortdemo_host_headers target folder)
+    if(TARGET ${target})
+        return()
+    endif()
+    if(NOT IS_DIRECTORY "/usr/include/${folder}")
+        message(FATAL_ERROR "/usr/include/${folder} is missing: run `make deps` (packages.txt names its package)")
+    endif()
+    set(staged "${CMAKE_BINARY_DIR}/host-headers")
+    file(MAKE_DIRECTORY "${staged}")
+    if(NOT EXISTS "${staged}/${folder}")
+        file(CREATE_LINK "/usr/include/${folder}" "${staged}/${folder}" SYMBOLIC)
+    endif()
+    add_library(${target} INTERFACE IMPORTED)
+    set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${staged}")
+endfunction()

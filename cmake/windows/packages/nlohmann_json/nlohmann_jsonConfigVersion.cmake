@@ -1,0 +1,21 @@
+# The version of Debian's nlohmann-json3-dev, read from its header.
+file(STRINGS /usr/include/nlohmann/detail/abi_macros.hpp _json_version_lines
+     REGEX "^#define NLOHMANN_JSON_VERSION_(MAJOR|MINOR|PATCH) [0-9]+")
+if(NOT _json_version_lines)
+    file(STRINGS /usr/include/nlohmann/json.hpp _json_version_lines
+         REGEX "^#define NLOHMANN_JSON_VERSION_(MAJOR|MINOR|PATCH) [0-9]+")
+endif()
+set(PACKAGE_VERSION "")
+foreach(part IN ITEMS MAJOR MINOR PATCH)
+    string(REGEX MATCH "VERSION_${part} ([0-9]+)" _match "${_json_version_lines}")
+    list(APPEND PACKAGE_VERSION "${CMAKE_MATCH_1}")
+endforeach()
+list(JOIN PACKAGE_VERSION "." PACKAGE_VERSION)
+if(PACKAGE_FIND_VERSION_MAJOR STREQUAL "" OR PACKAGE_VERSION MATCHES "^${PACKAGE_FIND_VERSION_MAJOR}\\.")
+    set(PACKAGE_VERSION_COMPATIBLE TRUE)
+    if(PACKAGE_FIND_VERSION STREQUAL PACKAGE_VERSION)
+        set(PACKAGE_VERSION_EXACT TRUE)
+    endif()
+else()
+    set(PACKAGE_VERSION_UNSUITABLE TRUE)
+endif()

@@ -1,0 +1,59 @@
+#!/bin/sh
+# The Windows zip as a user gets it: unpacked into a new wine prefix with nothing else
+# installed, sortbench.exe must give the exchanges the Linux build gives for one seed, and
+# sortdemo.exe must show its window and come through the Enter walk (Start, then the five
+# sorts) with the table filled; that window is written to a PNG. Runs on a virtual X display.
+set -eu
+zip=$1
+linux_sortbench=$2
+picture=$3
+
+for file in "$zip" "$linux_sortbench"; do
+    [ -e "$file" ] || { echo "$file is missing: run 'make windows' and 'make build' first." >&2; exit 1; }
+done
+
+scratch=$(mktemp -d)
+export WINEPREFIX="$scratch/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset WINEPATH
+wine=/usr/lib/wine/wine64
+finish() {
+    "${wine%/*}/wineserver" -k 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap finish EXIT
+
+unzip -q "$zip" -d "$scratch"
+folder=$(find "$scratch" -mindepth 1 -maxdepth 1 -type d -name 'sortdemo-*')
+echo "Making a new wine prefix"
+"$wine" wineboot -i >/dev/null 2>&1 || true
+"${wine%/*}/wineserver" -w
+
+# the same list from the same seed, the same procedures: the same exchanges
+"$wine" "$folder/sortbench.exe" --seed 42 --format csv | cut -d, -f1,2 > "$scratch/windows.csv"
+"$linux_sortbench" --seed 42 --format csv | cut -d, -f1,2 > "$scratch/linux.csv"
+if ! cmp -s "$scratch/windows.csv" "$scratch/linux.csv"; then
+    echo "sortbench.exe --seed 42 counts other exchanges than the Linux build:" >&2
+    diff "$scratch/linux.csv" "$scratch/windows.csv" >&2 || true
+    exit 1
+fi
+echo "sortbench.exe --seed 42: the exchanges of the Linux build"
+cat "$scratch/windows.csv"
+
+mkdir -p "$(dirname "$picture")"
+xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
+    wine=$1 program=$2 picture=$3
+    "$wine" "$program" &
+    window=$(timeout 120 xdotool search --sync --onlyvisible --name "^Test der Effizienz von Sortieralgorithmen\$" | head -n 1)
+    sleep 2
+    # Start, then LinearSort, RippleSort, BubbleSort, QuickSort and FuzzySort: the focus moves
+    # on to the next command after each, and Enter clicks the focused button
+    for step in 1 2 3 4 5 6; do
+        xdotool windowfocus --sync "$window" 2>/dev/null || true
+        xdotool key Return
+        sleep 5
+    done
+    import -window "$window" "$picture"
+    xdotool search --onlyvisible --name "^Test der Effizienz von Sortieralgorithmen\$" >/dev/null ||
+        { echo "The window did not survive the Enter walk." >&2; exit 1; }
+' screenshot "$wine" "$folder/sortdemo.exe" "$picture"
+echo "Wrote $picture"

@@ -1,0 +1,25 @@
+// What sortbench needs of the system and its console that Windows spells otherwise.
+#pragma once
+
+#include <fcntl.h>
+
+#include <cstddef>
+
+#ifdef _WIN32
+// Files are not handed on to programs started later, and are read and written byte for
+// byte, so that a list or a chart is the same file on every system.
+inline constexpr int PrivateFile = O_NOINHERIT | O_BINARY;
+
+// Standard input, output and error carry bytes unchanged, as on Linux (no CR before LF, no
+// end-of-file mark), and a console shows the UTF-8 sortbench writes (its output code page,
+// given back at exit).
+void SetUpConsole();
+
+// The columns of the console standard error writes to, or 0 where it is none.
+std::size_t ConsoleColumns();
+#else
+inline constexpr int PrivateFile = O_CLOEXEC;
+
+// A terminal takes UTF-8 as the locale says; nothing to do.
+inline void SetUpConsole() {}
+#endif

@@ -146,9 +146,14 @@ struct TLineMetrics {
 std::optional<TLineMetrics> OwnLineMetrics(const TFont& font, const QFont& face)
 {
     if (!UsesMetricFace(font)) {
-        if (font.Name != "Symbol")
-            return std::nullopt;
-        return TLineMetrics{std::abs(font.Height), QFontMetrics(face).descent()};
+        if (font.Name == "Symbol")
+            return TLineMetrics{std::abs(font.Height), QFontMetrics(face).descent()};
+        // a stand-in's line is its design's ascent and descent, each up to the whole pixel:
+        // hinted, they differ by a pixel between FreeType versions (12 or 13 at 11 pixels)
+        QFont design(face);
+        design.setHintingPreference(QFont::PreferNoHinting);
+        const QFontMetricsF metrics(design);
+        return TLineMetrics{qCeil(metrics.ascent()), qCeil(metrics.descent())};
     }
     static QHash<QString, std::optional<TLineMetrics>> known;
     const QString key = face.key();

@@ -38,10 +38,12 @@ free_display() {
     done
     echo "$n"
 }
+# -noreset: a server resets when its last client leaves, and refuses clients meanwhile; the
+# accessibility bus's launcher is such a client, done before the program connects
 tries=0
 while :; do
     number=$(free_display)
-    Xvfb ":$number" -auth "$work/auth" -nolisten tcp -screen 0 1024x768x24 2>"$work/server.log" &
+    Xvfb ":$number" -auth "$work/auth" -nolisten tcp -noreset -screen 0 1024x768x24 2>"$work/server.log" &
     server=$!
     # the server takes clients once its socket is there
     waited=0

@@ -56,10 +56,8 @@ std::vector<char*> Pointers(std::vector<std::string>& texts)
 
 TOutcome RunProgram(const std::string& program, const TInvocation& invocation, const std::filesystem::path& scratch)
 {
-    const std::string inPath = scratch / "stdin";
-    const std::string outPath = invocation.Output.empty() ? scratch / "stdout" : invocation.Output;
-    const std::string errPath = invocation.Error.empty() ? scratch / "stderr" : invocation.Error;
-    WriteFileText(inPath, invocation.Input);
+    const TStreamFiles files = StreamFiles(invocation, scratch);
+    WriteFileText(files.In, invocation.Input);
 
     std::vector<std::string> arguments = {program};
     arguments.insert(arguments.end(), invocation.Arguments.begin(), invocation.Arguments.end());
@@ -83,11 +81,11 @@ TOutcome RunProgram(const std::string& program, const TInvocation& invocation, c
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
     } else {
-        posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 0, files.In.c_str(), O_RDONLY, 0);
     }
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),
+    posix_spawn_file_actions_addopen(&actions, 1, files.Out.c_str(),
                                      O_WRONLY | O_CREAT | (invocation.AppendOutput ? O_APPEND : O_TRUNC), 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, files.Err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY, 0600);
     // the program gets the default SIGPIPE whatever we ignore
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -139,10 +137,7 @@ TOutcome RunProgram(const std::string& program, const TInvocation& invocation, c
     while (!outcome.EndedWithInputOpen && waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-    if (invocation.Output.empty())
-        outcome.Out = ReadFileText(outPath);
-    if (invocation.Error.empty())
-        outcome.Err = ReadFileText(errPath);
+    ReadOwnFiles(invocation, files, outcome);
     return outcome;
 }
 
@@ -157,6 +152,20 @@ void SendInterrupt(pid_t program)
     kill(program, SIGINT);
 }
 #endif
+
+TStreamFiles StreamFiles(const TInvocation& invocation, const std::filesystem::path& scratch)
+{
+    return {(scratch / "stdin").string(), (invocation.Output.empty() ? scratch / "stdout" : invocation.Output).string(),
+            (invocation.Error.empty() ? scratch / "stderr" : invocation.Error).string()};
+}
+
+void ReadOwnFiles(const TInvocation& invocation, const TStreamFiles& files, TOutcome& outcome)
+{
+    if (invocation.Output.empty())
+        outcome.Out = ReadFileText(files.Out);
+    if (invocation.Error.empty())
+        outcome.Err = ReadFileText(files.Err);
+}
 
 std::string ReadFileText(const std::filesystem::path& path)
 {

@@ -43,6 +43,17 @@ struct TInvocation {
 // Runs `program`; its output goes through files in `scratch`.
 TOutcome RunProgram(const std::string& program, const TInvocation& invocation, const std::filesystem::path& scratch);
 
+// Where a run's standard streams go: files in `scratch`, unless the invocation names others.
+// (For RunProgram, which each platform starts with its own calls.)
+struct TStreamFiles {
+    std::string In;
+    std::string Out;
+    std::string Err;
+};
+TStreamFiles StreamFiles(const TInvocation& invocation, const std::filesystem::path& scratch);
+// Takes into `outcome` what an ended run wrote into the files of our own.
+void ReadOwnFiles(const TInvocation& invocation, const TStreamFiles& files, TOutcome& outcome);
+
 // Makes a new folder whose name is `prefix` and six characters more; empty if it cannot.
 std::filesystem::path MakeScratchFolder(const std::filesystem::path& prefix);
 

@@ -75,10 +75,8 @@ HANDLE Inheritable(const std::string& path, DWORD access, DWORD creation)
 
 TOutcome RunProgram(const std::string& program, const TInvocation& invocation, const std::filesystem::path& scratch)
 {
-    const std::string inPath = (scratch / "stdin").string();
-    const std::string outPath = (invocation.Output.empty() ? scratch / "stdout" : invocation.Output).string();
-    const std::string errPath = (invocation.Error.empty() ? scratch / "stderr" : invocation.Error).string();
-    WriteFileText(inPath, invocation.Input);
+    const TStreamFiles files = StreamFiles(invocation, scratch);
+    WriteFileText(files.In, invocation.Input);
 
     std::string commandLine = Quoted(program);
     for (const std::string& argument : invocation.Arguments)
@@ -94,11 +92,11 @@ TOutcome RunProgram(const std::string& program, const TInvocation& invocation, c
             throw Failure("cannot make a pipe");
         SetHandleInformation(feedEnd, HANDLE_FLAG_INHERIT, 0);
     } else {
-        input = Inheritable(inPath, GENERIC_READ, OPEN_EXISTING);
+        input = Inheritable(files.In, GENERIC_READ, OPEN_EXISTING);
     }
-    const HANDLE output = invocation.AppendOutput ? Inheritable(outPath, FILE_APPEND_DATA, OPEN_ALWAYS)
-                                                  : Inheritable(outPath, GENERIC_WRITE, CREATE_ALWAYS);
-    const HANDLE error = Inheritable(errPath, GENERIC_WRITE, CREATE_ALWAYS);
+    const HANDLE output = invocation.AppendOutput ? Inheritable(files.Out, FILE_APPEND_DATA, OPEN_ALWAYS)
+                                                  : Inheritable(files.Out, GENERIC_WRITE, CREATE_ALWAYS);
+    const HANDLE error = Inheritable(files.Err, GENERIC_WRITE, CREATE_ALWAYS);
 
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -158,10 +156,7 @@ TOutcome RunProgram(const std::string& program, const TInvocation& invocation, c
     GetExitCodeProcess(process.hProcess, &exitCode);
     CloseHandle(process.hProcess);
     outcome.ExitCode = static_cast<int>(exitCode);
-    if (invocation.Output.empty())
-        outcome.Out = ReadFileText(outPath);
-    if (invocation.Error.empty())
-        outcome.Err = ReadFileText(errPath);
+    ReadOwnFiles(invocation, files, outcome);
     return outcome;
 }
 

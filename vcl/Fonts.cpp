@@ -49,13 +49,16 @@ bool HasFace(const QString& family)
 }
 
 // Where the faces may be: Debian's fonts-wine, the install's data folder, the program's
-// own folder. The system's own faces (Windows) need no loading.
+// own folder; on Windows only the program's own folder, where the zip carries them. Faces
+// the system has already need no loading.
 void LoadMetricFaces()
 {
     const QString programDir = QCoreApplication::applicationDirPath();
     const QString dirs[] = {
+#ifndef Q_OS_WIN
         QStringLiteral("/usr/share/wine/fonts"),
         programDir + QStringLiteral("/../share/sortdemo/fonts"),
+#endif
         programDir,
     };
     for (const TMetricFace& face : MetricFaces) {

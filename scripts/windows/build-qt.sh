@@ -79,7 +79,8 @@ collect_licenses() {
     cp "$scratch/src/LICENSES/"*.txt "$scratch/licenses/"
     for part in "$scratch/src/src/3rdparty/"*/; do
         name=$(basename "$part")
-        for file in "$part"qt_attribution.json "$part"LICENSE* "$part"COPYING* "$part"NOTICE*; do
+        # LICENSE, LICENCE (PCRE2), ZLIB-LICENSE.txt, CC0_LICENSE: each part names its own
+        for file in "$part"qt_attribution.json "$part"*LICEN[CS]E* "$part"COPYING* "$part"NOTICE*; do
             [ -f "$file" ] || continue
             mkdir -p "$scratch/licenses/3rdparty/$name"
             cp "$file" "$scratch/licenses/3rdparty/$name/"

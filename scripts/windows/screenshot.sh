@@ -38,12 +38,16 @@ if ! cmp -s "$scratch/windows.csv" "$scratch/linux.csv"; then
 fi
 echo "sortbench.exe --seed 42: the exchanges of the Linux build"
 cat "$scratch/windows.csv"
+# the wine server lingers after its last program, and a program started while it does
+# joins it without the X display it is about to get
+"${wine%/*}/wineserver" -w
 
 mkdir -p "$(dirname "$picture")"
 xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
     wine=$1 program=$2 picture=$3
     "$wine" "$program" &
     window=$(timeout 120 xdotool search --sync --onlyvisible --name "^Test der Effizienz von Sortieralgorithmen\$" | head -n 1)
+    [ -n "$window" ] || { echo "sortdemo.exe showed no window within two minutes." >&2; exit 1; }
     sleep 2
     # Start, then LinearSort, RippleSort, BubbleSort, QuickSort and FuzzySort: the focus moves
     # on to the next command after each, and Enter clicks the focused button
@@ -55,5 +59,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
     import -window "$window" "$picture"
     xdotool search --onlyvisible --name "^Test der Effizienz von Sortieralgorithmen\$" >/dev/null ||
         { echo "The window did not survive the Enter walk." >&2; exit 1; }
+    # ended while its X server still runs
+    "${wine%/*}/wineserver" -k
 ' screenshot "$wine" "$folder/sortdemo.exe" "$picture"
 echo "Wrote $picture"

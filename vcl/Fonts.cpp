@@ -72,6 +72,25 @@ void LoadMetricFaces()
     }
 }
 
+// The faces that stand in for the metric ones (QtFont) come with every Linux desktop; on
+// Windows the zip carries them beside the program. Loaded on first use, which needs the
+// application object.
+void LoadStandInFaces()
+{
+#ifdef Q_OS_WIN
+    if (qGuiApp == nullptr)
+        return;
+    static const bool loaded = [] {
+        const QDir programDir(QCoreApplication::applicationDirPath());
+        for (const char* file :
+             {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationMono-Regular.ttf", "DejaVuSans.ttf"})
+            QFontDatabase::addApplicationFont(programDir.filePath(QLatin1String(file)));
+        return true;
+    }();
+    Q_UNUSED(loaded);
+#endif
+}
+
 // Whether the metric faces can draw the forms: all three there, and the screen draws
 // one pixel per logical pixel (bitmap strikes do not scale). Settled on first use,
 // which needs the application object.
@@ -162,9 +181,17 @@ std::optional<TLineMetrics> OwnLineMetrics(const TFont& font, const QFont& face)
     const QString key = face.key();
     if (const auto found = known.constFind(key); found != known.cend())
         return *found;
-    // the em square from the face's own header: a bitmap face reports its strike's
-    // pixel size as its em
     const QRawFont raw = QRawFont::fromFont(face);
+    // a face of bitmap strikes is drawn from the strike nearest the size asked for, and
+    // its line is that strike's (Fontconfig reports the strike's size, FreeType alone the
+    // size asked for, so the em below would be wrong without it)
+    if (!raw.fontTable("EBLC").isEmpty()) {
+        const QFontMetrics strike(face);
+        const std::optional<TLineMetrics> line = TLineMetrics{strike.ascent(), strike.descent()};
+        known.insert(key, line);
+        return line;
+    }
+    // the em square from the face's own header
     const QByteArray head = raw.fontTable("head");
     const QByteArray os2 = raw.fontTable("OS/2");
     constexpr int UnitsPerEmOffset = 18;
@@ -217,6 +244,7 @@ QFont QtFont(const TFont& font)
         result.setHintingPreference(QFont::PreferVerticalHinting);
         return result;
     }
+    LoadStandInFaces();
     int pixelSize = size;
     if (font.Name == "MS Sans Serif") {
         // about 3 % wider than the stored widths at full width; narrowed, no stored text

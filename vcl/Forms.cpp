@@ -366,10 +366,27 @@ TButton* TForm::DefaultButton() const
 
 TApplication* Application = nullptr;
 
+// On Windows, Qt draws text through FreeType, as on Linux: the forms' faces are bitmap
+// strikes in TrueType files, which wine's own font system will not load from a program's
+// folder, and FreeType draws and measures them as the layouts were measured. Chosen before
+// the application object reads the platform; a platform named from outside wins.
+namespace {
+struct TFontEngine {
+    TFontEngine()
+    {
+#ifdef Q_OS_WIN
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("windows:fontengine=freetype"));
+#endif
+    }
+};
+} // namespace
+
 // The toolkit the program runs on.
 struct TApplication::TToolkit {
     TToolkit(int& argc, char** argv) : Application(argc, argv) {}
 
+    TFontEngine FontEngine;
     QApplication Application;
 };
 

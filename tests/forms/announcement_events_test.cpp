@@ -1,6 +1,7 @@
-// The Enter walk as assistive technology hears it on the X platform: each command moves
-// the keyboard focus to the button Enter clicks next, and then says once what it did,
-// so that the button's name does not cut the sentence off.
+// The Enter walk as assistive technology hears it on the desktop (the X platform on Linux,
+// Windows' own on Windows): each command moves the keyboard focus to the button Enter
+// clicks next, and then says once what it did, so that the button's name does not cut the
+// sentence off.
 #include "engine/engine.h"
 #include "engine/sample_lists.h"
 #include "forms/MainFrm.h"
@@ -28,7 +29,7 @@ std::uint32_t ThreeHundredMsTicks()
 
 TEST(MainCommands, EachCommandOfTheWalkMovesTheFocusOnAndThenSaysOnceWhatItDid)
 {
-    ASSERT_TRUE(OnTheXPlatform());
+    ASSERT_TRUE(OnTheDesktopPlatform());
     const ScopedLocale german("de_DE");
     TMainForm form;
     form.Show();

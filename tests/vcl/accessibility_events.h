@@ -14,14 +14,20 @@
 #include <string>
 #include <vector>
 
-// Whether the tests run on the X platform they were registered for (QT_QPA_PLATFORM=xcb):
-// the platform whose accessibility a screen reader on Linux talks to.
-inline testing::AssertionResult OnTheXPlatform()
+// Whether the tests run on the platform they were registered for, the one whose
+// accessibility a screen reader talks to: Windows' own, or on Linux the X platform.
+inline testing::AssertionResult OnTheDesktopPlatform()
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+#ifdef Q_OS_WIN
+    const QLatin1String desktop("windows");
+#else
+    const QLatin1String desktop("xcb");
+#endif
+    if (QGuiApplication::platformName() == desktop)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "registered for the X platform, but running on \""
-                                       << QGuiApplication::platformName().toStdString() << "\"";
+    return testing::AssertionFailure() << "registered for the platform \"" << desktop.data()
+                                       << "\", but running on \"" << QGuiApplication::platformName().toStdString()
+                                       << "\"";
 }
 
 // While it lives, the program runs as it does while assistive technology listens (as

@@ -1,5 +1,6 @@
-// A form's announcements as assistive technology hears them on the X platform: each one
-// once, as it is made, while the keyboard focus stays where it was.
+// A form's announcements as assistive technology hears them on the desktop (the X platform
+// on Linux, Windows' own on Windows): each one once, as it is made, while the keyboard focus
+// stays where it was.
 #include "accessibility_events.h"
 #include "vcl/vcl.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 TEST(Announce, IsHeardOnceAsItIsMadeAndLeavesTheFocusWhereItWas)
 {
-    ASSERT_TRUE(OnTheXPlatform());
+    ASSERT_TRUE(OnTheDesktopPlatform());
     TForm form;
     form.SetClientSize(200, 80);
     auto* button = new TButton(&form);

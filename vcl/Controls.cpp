@@ -5,6 +5,7 @@
 #include "vcl/internal/Widgets.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QPainter>
@@ -39,7 +40,9 @@ TLabelWidget* LabelWidget(const TLabel& label)
     return static_cast<TLabelWidget*>(label.Widget());
 }
 
-// Gives every line of a list box the same height.
+// Gives every line of a list box the same height, and lets a line's aligning blanks give
+// way where the style leaves it less room than the layouts planned (a wider scroll bar or
+// frame, as Windows' own style has), so that its figures are never cut off.
 class TItemHeightDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -49,6 +52,22 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         return {QStyledItemDelegate::sizeHint(option, index).width(), Height};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem line(option);
+        initStyleOption(&line, index);
+        const QStyle* style = line.widget != nullptr ? line.widget->style() : QApplication::style();
+        // the room the style draws the text in: its text rectangle less a margin each side
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, line.widget) + 1;
+        const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &line, line.widget).width() - 2 * margin;
+        qsizetype blanks = 0;
+        while (blanks < line.text.size() && line.text[blanks] == u' ' &&
+               line.fontMetrics.horizontalAdvance(line.text.mid(blanks)) > room)
+            ++blanks;
+        line.text.remove(0, blanks);
+        style->drawControl(QStyle::CE_ItemViewItem, &line, painter, line.widget);
     }
 };
 

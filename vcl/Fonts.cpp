@@ -182,9 +182,9 @@ std::optional<TLineMetrics> OwnLineMetrics(const TFont& font, const QFont& face)
     if (const auto found = known.constFind(key); found != known.cend())
         return *found;
     const QRawFont raw = QRawFont::fromFont(face);
-    // a face of bitmap strikes is drawn from the strike nearest the size asked for, and
-    // its line is that strike's (Fontconfig reports the strike's size, FreeType alone the
-    // size asked for, so the em below would be wrong without it)
+    // a face of bitmap strikes is drawn from the strike nearest the size asked for, and its
+    // line is that strike's: the header's figures below would need the strike's size as the
+    // em, which Qt reports where Fontconfig finds the face, but not without it (Windows)
     if (!raw.fontTable("EBLC").isEmpty()) {
         const QFontMetrics strike(face);
         const std::optional<TLineMetrics> line = TLineMetrics{strike.ascent(), strike.descent()};

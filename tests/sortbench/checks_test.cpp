@@ -1,6 +1,7 @@
 // The check behind --verify, the median of repeated runs and the growth exponents, on made-up lists and results.
 #include "engine/sample_lists.h"
 #include "tools/sortbench/growth.h"
+#include "tools/sortbench/report.h"
 #include "tools/sortbench/runs.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,22 @@ TEST(MeasureGrowth, GivesNoExchangeExponentWhereNothingWasExchanged)
     EXPECT_FALSE(FitOf(growth, "FuzzySort").Exchanges);
     // one walk forward: n - 1 comparisons
     EXPECT_NEAR(*FitOf(growth, "FuzzySort").Comparisons, 1, 0.01);
+}
+
+// A median that falls on half a thousandth reads the same wherever it is shown: the table's
+// and the CSV's time (rounded a half away from zero), their median column and the JSON.
+TEST(MedianTime, ReadsTheSameInEveryFormAtHalfAThousandth)
+{
+    const struct {
+        double ms;
+        const char* shown;
+    } ties[] = {{21.1925, "21.193"}, {1.0005, "1.001"}, {0.1235, "0.124"}, {2.0125, "2.013"}};
+    for (const auto& tie : ties) {
+        SCOPED_TRACE(tie.shown);
+        EXPECT_EQ(FormatMs(tie.ms, "."), tie.shown);
+        EXPECT_EQ(FormatMs(std::round(tie.ms * 1000.0) / 1000.0, "."), tie.shown);
+        EXPECT_EQ(FormatMs(ThreeDecimals(tie.ms), "."), tie.shown);
+    }
 }
 
 } // namespace

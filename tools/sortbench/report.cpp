@@ -148,7 +148,10 @@ std::string FormatDecimal(double value, int decimals, std::string_view separator
 
 std::string FormatMs(double ms, std::string_view separator)
 {
-    return FormatDecimal(ms, 3, separator);
+    // rounded as the medians' time and the JSON's figures are, a half away from zero: printed
+    // as it is, a time such as 21.1925, stored a little below the half, would read 21.192
+    // in one column and 21.193 in the next
+    return FormatDecimal(ThreeDecimals(ms), 3, separator);
 }
 
 double ThreeDecimals(double ms)

@@ -96,7 +96,7 @@ if [ -f "$scratch/configured" ]; then
 else
 rm -rf "$scratch"
 mkdir -p "$scratch"
-say "building Qt $qt_version for Windows once into $prefix (about 30 minutes on 2 idle cores, 1.3 GB while it builds, 80 MB kept)"
+say "building Qt $qt_version for Windows once into $prefix (30 to 45 minutes on 2 cores, 1.3 GB while it builds, 82 MB kept)"
 
 # --- 1. the source --------------------------------------------------------------------------
 say "[1/5] downloading $dsc and $orig"

@@ -101,7 +101,7 @@ fuzz: deps $(FUZZ_BUILD_DIR)/build.ninja
 		-artifact_prefix=$(FUZZ_BUILD_DIR)/ $(FUZZ_BUILD_DIR)/corpus
 
 # --- 64-bit Windows: cross-built here, tested under wine; not part of `test` -------------
-# The first run builds Qt for Windows from Debian's source into ~/.cache/sortdemo (about 30
+# The first run builds Qt for Windows from Debian's source into ~/.cache/sortdemo (30 to 45
 # minutes on 2 cores, see scripts/windows/build-qt.sh); later runs reuse it.
 WIN_BUILD_DIR ?= build-windows
 WIN_PACKAGES  := $(CURDIR)/cmake/windows/packages

@@ -24,17 +24,8 @@ shift
 script=$1
 shift
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-launcher=$!
-trap 'kill $launcher 2>/dev/null || true' EXIT
-# the program looks for the accessibility bus once, as it starts: the bus must be up by then
-tries=0
-until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ]; then
-        echo "a11y_session: the accessibility bus did not come up" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
+. "$here/../support/accessibility_bus.sh"
+bus_launcher=
+trap 'kill $bus_launcher 2>/dev/null || true' EXIT
+start_accessibility_bus a11y_session
 /usr/bin/python3 "$here/$script" "$@"

@@ -48,20 +48,11 @@ sed -i '/^[# ]*AudioOutputMethod/d' "$work/speechd/speechd.conf"
 echo 'AudioOutputMethod "alsa"' >>"$work/speechd/speechd.conf"
 
 pids=
-trap 'for pid in $pids; do kill "$pid" 2>/dev/null || true; done' EXIT
+bus_launcher=
+trap 'for pid in $pids $bus_launcher; do kill "$pid" 2>/dev/null || true; done' EXIT
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
-pids="$pids $!"
-# the program and Orca look for the accessibility bus once, as they start
-tries=0
-until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ]; then
-        echo "orca_test: the accessibility bus did not come up" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
+. "$here/../support/accessibility_bus.sh"
+start_accessibility_bus orca_test "$work/at-spi.log"
 speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
     --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" --config-dir "$work/speechd" \
     >"$work/speech-dispatcher.log" 2>&1 &

@@ -17,7 +17,8 @@ from datetime import datetime, timedelta
 import pyatspi
 from gi.repository import Atspi
 
-TITLE = "Test der Effizienz von Sortieralgorithmen"
+from a11y_bus import TITLE, find_window
+
 RESULT = r"{}: \d+ Vertauschungen, \d+ ms, Effizienz-Index (\d+(,\d+)?|Fehler)\."
 # The Enter walk: each command, the sentence Orca must speak when it is done, and the
 # button that then has the focus.
@@ -106,16 +107,12 @@ def registered_listeners():
     return "object:" in events.lower()
 
 
-def find_window():
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is None:
-            continue
-        for window in application:
-            if window is not None and window.name == TITLE:
-                # the test asks the program itself each time, as it does not follow its events
-                application.setCacheMask(Atspi.Cache.NONE)
-                return window
-    return None
+def program_window():
+    window = find_window()
+    if window is not None:
+        # the test asks the program itself each time, as it does not follow its events
+        window.getApplication().setCacheMask(Atspi.Cache.NONE)
+    return window
 
 
 def buttons(accessible):
@@ -163,7 +160,7 @@ def main():
         with open(os.path.join(work, "sortdemo.log"), "w") as output:
             started.append(subprocess.Popen([program], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
                                             stdout=output, stderr=subprocess.STDOUT))
-        window = wait_for("the window", find_window, 60)
+        window = wait_for("the window", program_window, 60)
         if not window:
             give_up("the window did not appear on the accessibility bus")
         if not wait_for("the window spoken", lambda: orca.first(re.escape(TITLE), launched), 30):

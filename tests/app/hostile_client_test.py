@@ -13,18 +13,26 @@ The calls go straight to the program over D-Bus, as a client that does not go th
 libatspi's checks may send them; a call to an interface the face does not offer goes out
 with one set of arguments, and the program must live through it but may answer as it likes.
 
+First, on the root, a button and the faces above after Start, messages that do not fit:
+each method with too few arguments and with arguments of the wrong types, the properties'
+calls with other arguments than theirs, GetAll, a value set as a method, a text inserted
+longer than it is; then busctl's and gdbus's introspect on the root. The program must live
+through each, answer GetAll with a dictionary and everything else with the bus's error.
+
 Run inside an X server and a D-Bus session with the accessibility bus started (see
 a11y_session.sh). Usage:
-  hostile_client_test.py SORTDEMO             the table of calls; ends at the first call the
-                                              program does not live through
+  hostile_client_test.py SORTDEMO             the messages that do not fit, then the table of
+                                              calls; ends at the first the program does not
+                                              live through
   hostile_client_test.py SORTDEMO --survey    all of the table: starts the program again after
                                               each call that ends it and lists them all (once a
                                               method ended it on a face, no more arguments out
                                               of range for it on faces of that kind)
   ... --spare-known                           without the calls known to end the program with
                                               Qt 6.4 on the faces this test was written on
-  hostile_client_test.py SORTDEMO --soak MIN  MIN minutes of random calls from the table on
-                                              everything, while the Enter walk runs; with
+  hostile_client_test.py SORTDEMO --soak MIN  MIN minutes of random calls from the table and
+                                              messages that do not fit on everything, while
+                                              the Enter walk runs; with
                                               --spare-known, without the calls known to end it
 """
 import random
@@ -76,6 +84,7 @@ class Client:
         session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
         address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
                                     GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+        self.address = address
         self.bus = Gio.DBusConnection.new_for_address_sync(
             address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
             None, None)
@@ -591,6 +600,69 @@ def show_call(interface, method, signature, arguments):
     return "%s.%s(%s)" % (interface, method, ", ".join(repr(argument) for argument in arguments))
 
 
+# --- messages whose arguments do not fit --------------------------------------------------
+#
+# Qt's bridge reads a message's arguments by position without counting them, and takes the
+# properties' calls as its own methods (Get("...Text", "BoundedRanges") is GetBoundedRanges
+# with no arguments). Each row: interface, method, D-Bus signature, arguments, and what the
+# answer must be: "error" (the bus's error reply) or "dict" (a dictionary, empty or not).
+
+PROPERTIES = "org.freedesktop.DBus.Properties"
+# an argument of another type for each type of the table's methods
+OTHER_TYPE = {"i": ("s", "x"), "u": ("s", "x"), "s": ("i", 7), "b": ("s", "x"), "d": ("s", "x")}
+
+
+def misfits(face):
+    """The messages that do not fit for `face`: too few arguments, arguments of the wrong
+    types, properties asked wrongly, a value set as a method, a text inserted longer than it is."""
+    for interface in sorted({"Accessible"} | {name[len(ATSPI):] for name in face.interfaces}):
+        yield PROPERTIES, "GetAll", "s", (ATSPI + interface,), "dict"
+    yield PROPERTIES, "GetAll", "", (), "error"
+    yield PROPERTIES, "Get", "", (), "error"
+    yield PROPERTIES, "Get", "s", (ATSPI + "Accessible",), "error"
+    yield PROPERTIES, "Get", "ii", (1, 2), "error"
+    yield PROPERTIES, "Get", "ss", (ATSPI + "Text", "BoundedRanges"), "error"
+    yield PROPERTIES, "Get", "ss", (ATSPI + "Accessible", "ChildAtIndex"), "error"
+    yield PROPERTIES, "Get", "ss", (ATSPI + "Table", "AccessibleAt"), "error"
+    yield PROPERTIES, "Set", "ss", (ATSPI + "Value", "CurrentValue"), "error"
+    yield PROPERTIES, "Set", "ssv", (ATSPI + "Accessible", "Name", GLib.Variant("s", "x")), "error"
+    yield PROPERTIES, "Frobnicate", "", (), "error"
+    yield ATSPI + "Value", "SetCurrentValue", "d", (1.0,), "error"
+    yield ATSPI + "EditableText", "InsertText", "isi", (0, "x", INT_MAX), "error"
+    for interface, method, signature, kind in CALLS:
+        if signature in ("", "property", "set"):
+            continue
+        arguments = next(kind(face))[0]
+        for count in range(len(signature)):
+            yield ATSPI + interface, method, signature[:count], arguments[:count], "error"
+        others = [OTHER_TYPE[code] for code in signature]
+        yield ATSPI + interface, method, "".join(code for code, _ in others), tuple(value for _, value in others), "error"
+
+
+def show_message(interface, method, signature, arguments):
+    return "%s.%s(%s)" % (interface.rsplit(".", 1)[-1], method, ", ".join(
+        repr(argument.unpack() if isinstance(argument, GLib.Variant) else argument) for argument in arguments))
+
+
+def fits(answer, expected):
+    kind, value = answer
+    if expected == "dict":
+        return kind == "ok" and len(value) == 1 and isinstance(value[0], dict)
+    return kind == "error"
+
+
+def generic_tools(client):
+    """What D-Bus browsers send when they open the program's root: (command, exit code, output)
+    for busctl's and gdbus's introspect."""
+    for command in (["busctl", "--address=" + client.address, "introspect", client.name, ROOT],
+                    ["gdbus", "introspect", "--address", client.address, "--dest", client.name, "--object-path", ROOT]):
+        try:
+            result = subprocess.run(command, capture_output=True, text=True, timeout=ANSWER_SECONDS)
+            yield " ".join(command[:2]), result.returncode, result.stdout + result.stderr
+        except subprocess.TimeoutExpired:
+            yield " ".join(command[:2]), None, "no answer within %d s" % ANSWER_SECONDS
+
+
 # calls sent at once to a face, the next batch once all are answered
 BATCH = 100
 
@@ -849,9 +921,65 @@ class Run:
             for path in program.descendants(program.dialog)
             if program.client.role(path) not in ("push button", "button")]
 
+    # the messages that do not fit
+
+    def misfits(self):
+        """The messages that do not fit, one at a time, on the root, a button and the faces
+        of the table of calls after Start; then the D-Bus browsers on the root. In a survey,
+        goes on after each message that ends the program, in a program started again."""
+        position = 0
+        while position is not None:
+            program = Program(self.sortdemo)
+            try:
+                position = self.misfits_from(program, position)
+            finally:
+                program.stop()
+
+    def misfits_from(self, program, skip):
+        """From message `skip` on; returns where to go on in the next program, or None."""
+        state = "messages that do not fit"
+        self.start(program)
+        faces = [(ROOT, "the root"), (program.button("Start"), "the Start button")] + program.faces(with_window=True)
+        index = 0
+        for path, what in faces:
+            face = Face(program.client, path, what)
+            for interface, method, signature, arguments, expected in misfits(face):
+                index += 1
+                if index <= skip:
+                    continue
+                message = show_message(interface, method, signature, arguments)
+                try:
+                    answer = program.client.call(path, interface, method, signature, arguments)
+                except Ended as ended:
+                    return self.misfit_ended(state, "%s on %s of %s (%s)" % (ended, message, what, path), index)
+                self.calls += 1
+                if not fits(answer, expected):
+                    self.wrong.append((state, what, message, answer[1]))
+        for command, code, output in generic_tools(program.client):
+            index += 1
+            if index <= skip:
+                continue
+            try:
+                program.client.check_alive(settle=2)
+            except Ended as ended:
+                return self.misfit_ended(state, "%s on %s introspect of the root" % (ended, command), index)
+            if code != 0:
+                self.wrong.append((state, "the root", command + " introspect", output.strip()[-300:]))
+        print("%s: %d faces, %d messages, all answered (%.1f s so far)" % (
+            state, len(faces), index, time.monotonic() - self.began), flush=True)
+        return None
+
+    def misfit_ended(self, state, how, index):
+        self.killers.append((state, how))
+        print("KILLED %s: %s" % (state, how), flush=True)
+        return index if self.survey else None
+
     # the run itself
 
     def go(self):
+        self.misfits()
+        if self.killers and not self.survey:
+            self.report()
         states = self.states()
         position = (0, 0)  # state, call
         while position is not None:
@@ -1039,7 +1167,7 @@ def soak(sortdemo, minutes, spare_known=False):
     deadline = time.monotonic() + minutes * 60
     crashes = []
     wrong = {}
-    calls = bursts = 0
+    calls = bursts = misfit_calls = 0
     holder = [Program(sortdemo)]
     stop = threading.Event()
     done = {}
@@ -1076,6 +1204,17 @@ def soak(sortdemo, minutes, spare_known=False):
                     face = Face(program.client, path, what)
                 else:
                     face = random.choice(faces)
+                if random.random() < 0.1:
+                    interface, method, signature, arguments, _ = random.choice(list(misfits(face)))
+                    current = show_message(interface, method, signature, arguments)
+                    program.client.call(face.path, interface, method, signature, arguments)
+                    calls += 1
+                    misfit_calls += 1
+                    continue
+                if random.random() < 0.002:
+                    current = "busctl and gdbus introspect on the root"
+                    list(generic_tools(program.client))
+                    program.client.check_alive(settle=2)
                 while True:
                     interface, method, signature, arguments, out_of_range = random.choice(list(calls_for(face)))
                     if signature not in ("property", "set") and random.random() < 0.3:
@@ -1121,8 +1260,8 @@ def soak(sortdemo, minutes, spare_known=False):
     finally:
         stop.set()
         holder[0].stop()
-    print("soak of %.1f minutes: %d calls, %d bursts of up to 200, %d times the program ended" % (
-        minutes, calls, bursts, len(crashes)))
+    print("soak of %.1f minutes: %d calls (%d of them messages that do not fit), %d bursts of up to 200, "
+          "%d times the program ended" % (minutes, calls, misfit_calls, bursts, len(crashes)))
     print("the Enter walk's commands seen running: %s" % ", ".join(
         "%s %d" % (button, done.get(button, 0)) for button in WALK))
     for when, how, what, call in crashes:

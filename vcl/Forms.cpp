@@ -20,6 +20,10 @@
 
 #include <utility>
 
+#if QT_CONFIG(accessibility_atspi_bridge)
+#include "vcl/internal/BusGuard.h"
+#endif
+
 namespace {
 
 // The platform style, except that access keys are always underlined, as the forms
@@ -397,6 +401,9 @@ TApplication::TApplication(int& argc, char** argv)
     // the main form's closing ends the program, whatever other windows are open
     QApplication::setQuitOnLastWindowClosed(false);
     QAccessible::installFactory(AccessibleFor);
+#if QT_CONFIG(accessibility_atspi_bridge)
+    GuardAccessibilityBus();
+#endif
 }
 
 TApplication::~TApplication()

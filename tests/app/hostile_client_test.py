@@ -658,9 +658,9 @@ def generic_tools(client):
                     ["gdbus", "introspect", "--address", client.address, "--dest", client.name, "--object-path", ROOT]):
         try:
             result = subprocess.run(command, capture_output=True, text=True, timeout=ANSWER_SECONDS)
-            yield " ".join(command[:2]), result.returncode, result.stdout + result.stderr
+            yield command[0], result.returncode, result.stdout + result.stderr
         except subprocess.TimeoutExpired:
-            yield " ".join(command[:2]), None, "no answer within %d s" % ANSWER_SECONDS
+            yield command[0], None, "no answer within %d s" % ANSWER_SECONDS
 
 
 # calls sent at once to a face, the next batch once all are answered
@@ -813,6 +813,7 @@ class Run:
         self.last = None  # the last call sent: (state, kind of face, offered, method)
         self.killed = set()  # (state, kind of face, method) that ended the program
         self.killed_anywhere = set()  # (kind of face, method) on an interface it does not offer
+        self.misfits_killed = set()  # (interface, method, signature) of messages that do not fit that ended it
 
     def states(self):
         """(name, bring: program -> None, probe: program -> [(path, what)] or a burst)."""
@@ -926,7 +927,8 @@ class Run:
     def misfits(self):
         """The messages that do not fit, one at a time, on the root, a button and the faces
         of the table of calls after Start; then the D-Bus browsers on the root. In a survey,
-        goes on after each message that ends the program, in a program started again."""
+        goes on after each message that ends the program, in a program started again, and
+        does not send that message to the other faces."""
         position = 0
         while position is not None:
             program = Program(self.sortdemo)
@@ -945,12 +947,14 @@ class Run:
             face = Face(program.client, path, what)
             for interface, method, signature, arguments, expected in misfits(face):
                 index += 1
-                if index <= skip:
+                if index <= skip or (interface, method, signature) in self.misfits_killed:
                     continue
                 message = show_message(interface, method, signature, arguments)
                 try:
                     answer = program.client.call(path, interface, method, signature, arguments)
                 except Ended as ended:
+                    if self.survey:
+                        self.misfits_killed.add((interface, method, signature))
                     return self.misfit_ended(state, "%s on %s of %s (%s)" % (ended, message, what, path), index)
                 self.calls += 1
                 if not fits(answer, expected):

@@ -21,7 +21,7 @@ const std::string_view AnimationPage = R"page(<!DOCTYPE html>
   .controls label { display: flex; align-items: center; gap: 0.4rem; }
   #position { width: 22rem; max-width: 60vw; }
   .keys { margin: 0 0 1rem; font-size: 0.9rem; color: #444444; }
-  #panels { display: grid; grid-template-columns: repeat(auto-fit, minmax(17rem, 1fr)); gap: 1rem; }
+  #panels { display: grid; grid-template-columns: repeat(auto-fit, minmax(14rem, 1fr)); gap: 1rem; }
   .panel { border: 1px solid #c0c0c0; border-radius: 4px; padding: 0.5rem 0.7rem; }
   .panel h2 { font-size: 1.1rem; margin: 0 0 0.4rem; }
   .panel.done h2::after { content: " – fertig"; color: #2e7d32; }
@@ -29,7 +29,7 @@ const std::string_view AnimationPage = R"page(<!DOCTYPE html>
   .panel rect { fill: #3465a4; }
   .panel rect.moved { fill: #f57900; }
   .panel.done rect { fill: #4e9a06; }
-  .counters, .action { margin: 0.4rem 0 0; font-variant-numeric: tabular-nums; }
+  .counters, .action { margin: 0.2rem 0 0; font-variant-numeric: tabular-nums; }
   .action { color: #444444; min-height: 1.3em; }
   .visually-hidden { position: absolute; width: 1px; height: 1px; overflow: hidden; clip: rect(0 0 0 0); white-space: nowrap; }
 </style>
@@ -54,7 +54,6 @@ const run = /*RUN*/;
 const speeds = [1, 2, 5, 10, 20, 50, 100, 200, 500, 1000]; // exchanges per second
 const svgNs = "http://www.w3.org/2000/svg";
 const size = run.list.length;
-const number = new Intl.NumberFormat("de-DE");
 
 // Each procedure's list, moved forward and back through its recorded exchanges: an
 // exchange undoes itself, so a step back repeats the exchange it takes back.
@@ -95,13 +94,14 @@ for (const procedure of procedures) {
     procedure.bars.push(bar);
   }
   panel.append(bars);
-  const counters = element("p", {});
-  counters.className = "counters";
+  const exchanges = element("p", {});
+  const comparisons = element("p", {});
+  exchanges.className = comparisons.className = "counters";
   procedure.exchangesText = element("span", { id: "exchanges-" + procedure.name });
   procedure.comparisonsText = element("span", { id: "comparisons-" + procedure.name });
-  counters.append("Vertauschungen: ", procedure.exchangesText, " von " + number.format(procedure.count) + " · Vergleiche: ",
-                  procedure.comparisonsText);
-  panel.append(counters);
+  exchanges.append("Vertauschungen: ", procedure.exchangesText, " von " + procedure.count);
+  comparisons.append("Vergleiche: ", procedure.comparisonsText);
+  panel.append(exchanges, comparisons);
   procedure.actionText = element("p", {});
   procedure.actionText.className = "action";
   panel.append(procedure.actionText);
@@ -128,7 +128,8 @@ function action(procedure) {
   const b = procedure.positions[2 * procedure.done - 1];
   if (a === b)
     return "Vertauscht " + procedure.values[a] + " mit sich selbst";
-  return "Vertauscht " + procedure.values[b] + " und " + procedure.values[a];
+  // the two values as they stood before, the left one first
+  return "Vertauscht " + procedure.values[Math.max(a, b)] + " und " + procedure.values[Math.min(a, b)];
 }
 
 function render(procedure) {
@@ -162,7 +163,7 @@ function show(target) {
     render(procedure);
   }
   position.value = step;
-  document.getElementById("step-text").textContent = "Schritt " + number.format(step) + " von " + number.format(longest);
+  document.getElementById("step-text").textContent = "Schritt " + step + " von " + longest;
 }
 
 function announce() {
@@ -195,7 +196,7 @@ let lastFrame = 0;
 let owed = 0;
 
 function showSpeed() {
-  document.getElementById("speed-text").textContent = number.format(speeds[speed.value]) + " Schritte/s";
+  document.getElementById("speed-text").textContent = speeds[speed.value] + " Schritte/s";
 }
 
 function setPlaying(wanted) {

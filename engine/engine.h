@@ -88,8 +88,8 @@ void BuildValueList(TValueSpan list, std::uint64_t seed);
 // InversionCount for a list of any size.
 std::uint64_t InversionCount(std::span<const std::uint16_t> list);
 
-// The orders a list can be built in: the drawn one, and those that show the
-// procedures' best and worst cases. Each is a permutation of 1..n.
+// The orders a list can be built in: the drawn one (first, the window's list), and
+// those that show the procedures' best and worst cases. Each is a permutation of 1..n.
 enum class TListShape { Random, Ascending, Descending, NearlySorted, OrganPipe, Sawtooth };
 
 struct TShape {

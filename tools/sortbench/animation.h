@@ -10,8 +10,8 @@
 #include <string_view>
 
 // The largest list the page animates: its worst case, a descending list with all five
-// procedures, stays near a megabyte, and the bars of five procedures side by side stay
-// more than a pixel wide on a projector's screen.
+// procedures, stays about half a megabyte, a step redraws at most a thousand bars, and
+// the bars of five procedures side by side stay more than a pixel wide on a projector.
 inline constexpr std::size_t MaxAnimatedSize = 200;
 
 // The list's size when --animate is given without --size.

@@ -14,9 +14,9 @@
 // argument; the counting forms count every comparison as well, and the recording forms
 // besides write down every exchange. The timed forms compare with a plain `<` and
 // exchange through nothing but ExchangeValues, so their loops hold nothing the steps
-// do not need. The steps are always inlined: each form is one
-// function with its own loops, and the window's forms compile to the same code as
-// when they were written out one by one (engine_bench and the disassembly show it).
+// do not need. The steps are always inlined: each form is one function with its own
+// loops, and the window's forms compile to the same code as when they were written out
+// one by one (engine_bench and the disassembly show it).
 #include "engine/engine.h"
 
 namespace sortdemo {

@@ -69,16 +69,18 @@ TEST(ListShapes, NearlySortedExchangesATenthOfTheNeighbours)
 {
     for (const std::size_t size : {MinListSize, std::size_t{9}, std::size_t{10}, std::size_t{1000}}) {
         SCOPED_TRACE(size);
+        const std::size_t exchanges = std::max<std::size_t>(1, size / 10);
         const TAnySizeList list = Shaped(TListShape::NearlySorted, size, 5);
         // each exchange of neighbours adds or removes one inverted pair, and the first adds one
         const std::uint64_t inversions = InversionCount(list);
         EXPECT_GE(inversions, 1u);
-        EXPECT_LE(inversions, std::max<std::size_t>(1, size / 10));
-        EXPECT_EQ(inversions % 2, std::max<std::size_t>(1, size / 10) % 2);
-        for (std::size_t k = 0; k < size; ++k)
-            EXPECT_LE(std::max(list[k], static_cast<std::uint16_t>(k + 1)) - std::min(list[k], static_cast<std::uint16_t>(k + 1)),
-                      static_cast<int>(size / 10 + 1))
-                << "position " << k + 1;
+        EXPECT_LE(inversions, exchanges);
+        EXPECT_EQ(inversions % 2, exchanges % 2);
+        // and moves two values one place each: none ends further from its own place
+        for (std::size_t k = 1; k <= size; ++k) {
+            const std::size_t value = list[k - 1];
+            EXPECT_LE(value > k ? value - k : k - value, exchanges) << "position " << k;
+        }
     }
     EXPECT_NE(Shaped(TListShape::NearlySorted, 1000, 5), Shaped(TListShape::NearlySorted, 1000, 6));
 }

@@ -110,8 +110,8 @@ TEST_F(AnimationPage, ShowsTheEnginesListAfterKExchangesAndEndsAtSortbenchsCount
 {
     constexpr std::uint64_t Seed = 20261217;
     constexpr std::size_t Size = 30;
-    const TOutcome written = Run({"--seed", std::to_string(Seed), "--size", std::to_string(Size), "--animate",
-                                  Path("page.html"), "--algorithms", "linearsort,ripplesort,bubblesort,quicksort,fuzzysort"});
+    const TOutcome written =
+        Run({"--seed", std::to_string(Seed), "--size", std::to_string(Size), "--animate", Path("page.html")});
     ASSERT_EQ(written.ExitCode, 0) << written.Err;
 
     // sortbench's figures for the same list: --sizes also reports the comparisons

@@ -39,8 +39,8 @@ const std::string_view AnimationPage = R"page(<!DOCTYPE html>
 <p id="source"></p>
 <div class="controls" role="group" aria-label="Wiedergabe">
   <button id="play" type="button">Abspielen</button>
-  <button id="back" type="button">◀ Zurück</button>
-  <button id="forward" type="button">Vor ▶</button>
+  <button id="back" type="button" aria-label="Einen Schritt zurück">◀ Zurück</button>
+  <button id="forward" type="button" aria-label="Einen Schritt vor">Vor ▶</button>
   <label>Tempo <input id="speed" type="range" min="0" max="9" value="3"> <output id="speed-text" for="speed"></output></label>
   <label>Verlauf <input id="position" type="range" min="0" value="0"></label>
   <output id="step-text" for="position"></output>

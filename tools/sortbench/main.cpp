@@ -121,6 +121,16 @@ CLI::Validator EachItem(const CLI::Validator& check)
         check.get_description());
 }
 
+// The names of the engine's procedures or list shapes, as the options take them.
+template <typename Items>
+std::vector<std::string> NamesOf(const Items& items)
+{
+    std::vector<std::string> names;
+    for (const auto& item : items)
+        names.emplace_back(item.Name);
+    return names;
+}
+
 // Reads the list into `list`; on failure says why on one line.
 bool ReadInput(const std::string& path, TValueSpan list)
 {
@@ -186,14 +196,11 @@ int main(int argc, char** argv)
                        "by white space, a permutation of 1..N, N as --size gives it")
             ->type_name("FILE")
             ->excludes(seed);
-    std::vector<std::string> shapeNames;
-    for (const TShape& shape : ListShapes)
-        shapeNames.emplace_back(shape.Name);
     app.add_option("--shape", options.Shape,
                    "Draw the list in this shape (default: random; each is defined below); with --sizes, each "
                    "size's list")
         ->type_name("NAME")
-        ->transform(CLI::IsMember(shapeNames, CLI::ignore_case))
+        ->transform(CLI::IsMember(NamesOf(ListShapes), CLI::ignore_case))
         ->excludes(input);
     CLI::Option* writeList =
         app.add_option("--write-list", options.WriteList,
@@ -206,28 +213,26 @@ int main(int argc, char** argv)
                           std::to_string(MaxListSize) + " (default: " + std::to_string(ListSize) + ", the window's)")
             ->type_name("N")
             ->check(listSize([&](std::size_t values) { options.Size = values; }));
-    app.add_option("--sizes")
-        ->description("Comma-separated list sizes, at least two different ones, each " + std::to_string(MinListSize) +
-                      " to " + std::to_string(MaxListSize) +
-                      ": run on a list of each size (all drawn from the one seed) and report per size the exchanges, "
-                      "comparisons and times, and per procedure the exponent k of n^k that fits each best (none "
-                      "for the time where a median is shorter than the clock measures usefully)")
-        ->type_name("N")
-        ->expected(1, CLI::detail::expected_max_vector_size)
-        ->check(EachItem(listSize([&](std::size_t values) { options.Sizes.push_back(values); })))
-        ->excludes(size)
-        ->excludes(input)
-        ->excludes(writeList);
-    CLI::Option* sizesOption = app.get_option("--sizes");
-    std::vector<std::string> names;
-    for (const TAlgorithm& algorithm : Algorithms)
-        names.emplace_back(algorithm.Name);
+    CLI::Option* sizesOption =
+        app.add_option("--sizes")
+            ->description("Comma-separated list sizes, at least two different ones, each " +
+                          std::to_string(MinListSize) + " to " + std::to_string(MaxListSize) +
+                          ": run on a list of each size (all drawn from the one seed in the one shape) and report "
+                          "per size the exchanges, comparisons and times, and per procedure the exponent k of n^k "
+                          "that fits each best (none for the time where a median is shorter than the clock measures "
+                          "usefully)")
+            ->type_name("N")
+            ->expected(1, CLI::detail::expected_max_vector_size)
+            ->check(EachItem(listSize([&](std::size_t values) { options.Sizes.push_back(values); })))
+            ->excludes(size)
+            ->excludes(input)
+            ->excludes(writeList);
     app.add_option("--algorithms", options.Algorithms,
                    "Comma-separated procedures to run, in this order (case-insensitive; default: all five in "
                    "the window's order)")
         ->type_name("LIST")
         ->allow_extra_args(false)
-        ->transform(EachItem(CLI::IsMember(names, CLI::ignore_case)));
+        ->transform(EachItem(CLI::IsMember(NamesOf(Algorithms), CLI::ignore_case)));
     app.add_option("--repeat")
         ->description("Run each procedure N times on fresh copies of the same list (1 to " +
                       std::to_string(MaxRepeat) +
@@ -282,9 +287,10 @@ int main(int argc, char** argv)
             throw CLI::ValidationError("--sizes", "one size gives no growth: give at least two");
         if (options.WriteList == "-" && options.Chart == "-")
             throw CLI::ValidationError("--chart", "standard output ('-') is already taken by --write-list");
-        if (options.Animate == "-" && (options.WriteList == "-" || options.Chart == "-"))
-            throw CLI::ValidationError("--animate", "standard output ('-') is already taken by " +
-                                                        std::string(options.WriteList == "-" ? "--write-list" : "--chart"));
+        if (options.Animate == "-" && (options.WriteList == "-" || options.Chart == "-")) {
+            const std::string taken = options.WriteList == "-" ? "--write-list" : "--chart";
+            throw CLI::ValidationError("--animate", "standard output ('-') is already taken by " + taken);
+        }
         if (app.count("--animate") > 0) {
             if (app.count("--size") == 0)
                 options.Size = DefaultAnimatedSize;
@@ -350,7 +356,9 @@ int main(int argc, char** argv)
         // the same seed for every size: each size's list is the one --size would draw from it
         TProgress progress(ProgressWanted(options.Quiet), sizes, chosen, info.Repeat, true);
         const TGrowth growth = MeasureGrowth(sizes, chosen, info.Repeat, options.Verify,
-                                             [&](TValueSpan sized) { BuildShapedList(sized, info.Shape->Shape, *info.Seed); },
+                                             [&](TValueSpan sized) {
+                                                 BuildShapedList(sized, info.Shape->Shape, *info.Seed);
+                                             },
                                              progress.Observer());
         progress.Finish();
         if (growth.Failure) {

@@ -1097,3 +1097,21 @@ TEST_F(Sortbench, SizesOnAShapeFitTheGrowthOnThatShape)
         EXPECT_NEAR(document.at("fits").at("BubbleSort").at("exchanges").get<double>(), 1.0, 0.02);
     }
 }
+
+TEST_F(Sortbench, AnimatePageGoesToStandardOutputWithAFileNameThatCannotEndItsScript)
+{
+    // a path can hold "</script>": a folder "a<" with a file "script>list" in it
+    fs::create_directory(Path("a<"));
+    const std::string input = Path("a</script>list");
+    WriteFileText(input, "3\n1\n2\n");
+    const TOutcome run = Run({"--input", input, "--size", "3", "--animate", "-"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_TRUE(run.Out.starts_with("<!DOCTYPE html>\n")) << run.Out.substr(0, 80);
+    EXPECT_TRUE(run.Out.ends_with("</html>\n"));
+    EXPECT_TRUE(run.Err.starts_with("Eingabe: " + input + "\n")) << run.Err;
+    // the page's one script ends where the page ends it, not inside the file name
+    std::size_t ends = 0;
+    for (std::size_t at = 0; (at = run.Out.find("</script", at)) != std::string::npos; ++at)
+        ++ends;
+    EXPECT_EQ(ends, 1u);
+}

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sortdemo {
 
@@ -87,6 +88,35 @@ void BuildValueList(TValueSpan list, std::uint64_t seed);
 // InversionCount for a list of any size.
 std::uint64_t InversionCount(std::span<const std::uint16_t> list);
 
+// The orders a list can be built in: the drawn one (first, the window's list), and
+// those that show the procedures' best and worst cases. Each is a permutation of 1..n.
+enum class TListShape { Random, Ascending, Descending, NearlySorted, OrganPipe, Sawtooth };
+
+struct TShape {
+    std::string_view Name;       // as sortbench's --shape takes it
+    std::string_view Title;      // as the reports name it
+    std::string_view Definition; // enough to build the list again by hand
+    TListShape Shape;
+};
+
+inline constexpr TShape ListShapes[] = {
+    {"random", "zufällig", "1..n, then n exchanges of two positions p, q each drawn from 1..n (they may coincide)",
+     TListShape::Random},
+    {"ascending", "aufsteigend", "1, 2, ..., n: already in order", TListShape::Ascending},
+    {"descending", "absteigend", "n, n-1, ..., 1: in reverse order", TListShape::Descending},
+    {"nearly-sorted", "fast sortiert",
+     "1..n, then max(1, n/10) exchanges of a position p drawn from 1..n-1 with p+1", TListShape::NearlySorted},
+    {"organ-pipe", "Orgelpfeife", "the odd values rising, then the even ones falling: 1, 3, 5, ..., 6, 4, 2",
+     TListShape::OrganPipe},
+    {"sawtooth", "Sägezahn",
+     "m = ceil(sqrt(n)) rising runs one after the other, run r (1..m) holding r, r+m, r+2m, ... up to n",
+     TListShape::Sawtooth},
+};
+
+// Fills `list` (MinListSize to MaxListSize values) in `shape`; the random positions
+// of Random and NearlySorted come from `seed` as in BuildValueList, which draws Random.
+void BuildShapedList(TValueSpan list, TListShape shape, std::uint64_t seed);
+
 // ---------------------------------------------------------------------------
 // Sorting procedures. Each sorts SortedList in place into ascending order and
 // moves values only through ExchangeValues; the caller resets SwapCount first.
@@ -138,6 +168,33 @@ std::uint64_t FuzzySort(TValueSpan list);
 
 using CountingSortProcedure = std::uint64_t (*)(TValueSpan);
 
+// One exchange of a recorded run: the two positions (1 to the list's size) in the order
+// the steps name them, and the comparisons made before it.
+struct TRecordedExchange {
+    std::uint16_t First;
+    std::uint16_t Second;
+    std::uint64_t ComparisonsBefore;
+};
+
+// A whole run: its exchanges in order and all its comparisons.
+struct TRecording {
+    std::vector<TRecordedExchange> Exchanges;
+    std::uint64_t Comparisons = 0;
+};
+
+// The same steps once more, writing down every exchange; the list ends sorted and
+// SwapCount rises as in the other forms. Never timed, and meant for small lists: a
+// run holds an entry per exchange.
+namespace recording {
+TRecording LinearSort(TValueSpan list);
+TRecording RippleSort(TValueSpan list);
+TRecording BubbleSort(TValueSpan list);
+TRecording QuickSort(TValueSpan list);
+TRecording FuzzySort(TValueSpan list);
+} // namespace recording
+
+using RecordingSortProcedure = TRecording (*)(TValueSpan);
+
 // ---------------------------------------------------------------------------
 // The five procedures by name
 
@@ -148,22 +205,28 @@ enum class TExpectedExchanges {
     AtMostInversions, // each exchange puts at least one wrongly ordered pair right
 };
 
-// A procedure with the name the window and sortbench give it, and its three forms.
+// A procedure with the name the window and sortbench give it, and its four forms.
 struct TAlgorithm {
     std::string_view Name;
     SortProcedure Procedure;          // the window's form, on SortedList
     AnySizeSortProcedure AnySize;     // the same steps on a list of another size
     CountingSortProcedure Counting;   // the same steps, counting comparisons; never timed
+    RecordingSortProcedure Recording; // the same steps, writing down each exchange; never timed
     TExpectedExchanges Expected;
 };
 
 // The five procedures in the window's order, its buttons and rows from top to bottom.
 inline constexpr TAlgorithm Algorithms[] = {
-    {"LinearSort", LinearSort, anysize::LinearSort, counting::LinearSort, TExpectedExchanges::OnePerInversion},
-    {"RippleSort", RippleSort, anysize::RippleSort, counting::RippleSort, TExpectedExchanges::OnePerInversion},
-    {"BubbleSort", BubbleSort, anysize::BubbleSort, counting::BubbleSort, TExpectedExchanges::OnePerPosition},
-    {"QuickSort", QuickSort, anysize::QuickSort, counting::QuickSort, TExpectedExchanges::AtMostInversions},
-    {"FuzzySort", FuzzySort, anysize::FuzzySort, counting::FuzzySort, TExpectedExchanges::OnePerInversion},
+    {"LinearSort", LinearSort, anysize::LinearSort, counting::LinearSort, recording::LinearSort,
+     TExpectedExchanges::OnePerInversion},
+    {"RippleSort", RippleSort, anysize::RippleSort, counting::RippleSort, recording::RippleSort,
+     TExpectedExchanges::OnePerInversion},
+    {"BubbleSort", BubbleSort, anysize::BubbleSort, counting::BubbleSort, recording::BubbleSort,
+     TExpectedExchanges::OnePerPosition},
+    {"QuickSort", QuickSort, anysize::QuickSort, counting::QuickSort, recording::QuickSort,
+     TExpectedExchanges::AtMostInversions},
+    {"FuzzySort", FuzzySort, anysize::FuzzySort, counting::FuzzySort, recording::FuzzySort,
+     TExpectedExchanges::OnePerInversion},
 };
 
 // ---------------------------------------------------------------------------

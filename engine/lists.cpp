@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <random>
 
 namespace sortdemo {
@@ -75,6 +76,51 @@ void BuildValueList(TValueSpan list, std::uint64_t seed)
         const auto p = static_cast<std::size_t>(RandomInt(1, last));
         const auto q = static_cast<std::size_t>(RandomInt(1, last));
         ExchangeValues(list[p - 1], list[q - 1]);
+    }
+}
+
+void BuildShapedList(TValueSpan list, TListShape shape, std::uint64_t seed)
+{
+    assert(list.size() >= MinListSize && list.size() <= MaxListSize);
+    const std::size_t n = list.size();
+    const auto last = static_cast<std::int32_t>(n);
+    switch (shape) {
+    case TListShape::Random:
+        BuildValueList(list, seed);
+        return;
+    case TListShape::Ascending:
+        std::iota(list.begin(), list.end(), std::uint16_t{1});
+        return;
+    case TListShape::Descending:
+        std::iota(list.rbegin(), list.rend(), std::uint16_t{1});
+        return;
+    case TListShape::NearlySorted:
+        std::iota(list.begin(), list.end(), std::uint16_t{1});
+        SeedRandom(seed);
+        for (std::size_t round = 0; round < std::max<std::size_t>(1, n / 10); ++round) {
+            const auto p = static_cast<std::size_t>(RandomInt(1, last - 1));
+            ExchangeValues(list[p - 1], list[p]);
+        }
+        return;
+    case TListShape::OrganPipe: {
+        // the odd values fill the front in rising order, the even ones the back from its end
+        std::size_t front = 0;
+        std::size_t back = n;
+        for (std::size_t value = 1; value <= n; ++value)
+            list[value % 2 == 1 ? front++ : --back] = static_cast<std::uint16_t>(value);
+        return;
+    }
+    case TListShape::Sawtooth: {
+        std::size_t runs = 1;
+        while (runs * runs < n)
+            ++runs;
+        std::size_t at = 0;
+        for (std::size_t first = 1; first <= runs; ++first) {
+            for (std::size_t value = first; value <= n; value += runs)
+                list[at++] = static_cast<std::uint16_t>(value);
+        }
+        return;
+    }
     }
 }
 

@@ -5,16 +5,18 @@
 // against) should live in a register: reading it back from the list right after
 // writing it there would chain every step to the one before through memory. Compilers
 // see this only when the code lets them, so two details below are deliberate: which
-// position goes first into ExchangeValues, and the comparison that decides whether a
+// position goes first into an exchange, and the comparison that decides whether a
 // run goes on coming right after its exchange, in the same loop iteration.
 //
-// Each procedure's steps are written once, over the list they sort and the way they
-// compare two values. The window's forms sort SortedList, whose size the compiler
-// knows; the any-size forms take their list as an argument; the counting forms count
-// every comparison as well. The timed forms compare with a plain `<`, so their loops
-// hold nothing the steps do not need. The steps are always inlined: each form is one
-// function with its own loops, and the window's forms compile to the same code as
-// when they were written out one by one (engine_bench and the disassembly show it).
+// Each procedure's steps are written once, over the list they sort (which also makes
+// the exchanges) and the way they compare two values. The window's forms sort
+// SortedList, whose size the compiler knows; the any-size forms take their list as an
+// argument; the counting forms count every comparison as well, and the recording forms
+// besides write down every exchange. The timed forms compare with a plain `<` and
+// exchange through nothing but ExchangeValues, so their loops hold nothing the steps
+// do not need. The steps are always inlined: each form is one function with its own
+// loops, and the window's forms compile to the same code as when they were written out
+// one by one (engine_bench and the disassembly show it).
 #include "engine/engine.h"
 
 namespace sortdemo {
@@ -29,6 +31,10 @@ constexpr int ScanUnroll = 8;
 struct TWindowList {
     static constexpr std::size_t Size() { return ListSize; }
     std::uint16_t& operator[](std::size_t position) const { return SortedList[position]; }
+    [[gnu::always_inline]] void Exchange(std::size_t a, std::size_t b) const
+    {
+        ExchangeValues(SortedList[a], SortedList[b]);
+    }
 };
 
 // A list of any size, positions 1 to Size().
@@ -39,6 +45,23 @@ struct TAnyList {
     explicit TAnyList(TValueSpan list) : Values(list.data()), Count(list.size()) {}
     std::size_t Size() const { return Count; }
     std::uint16_t& operator[](std::size_t position) const { return Values[position - 1]; }
+    [[gnu::always_inline]] void Exchange(std::size_t a, std::size_t b) const
+    {
+        ExchangeValues(Values[a - 1], Values[b - 1]);
+    }
+};
+
+// A list of any size that writes down each exchange, with the comparisons made before it.
+struct TRecordingList : TAnyList {
+    TRecording& Recording;
+
+    TRecordingList(TValueSpan list, TRecording& recording) : TAnyList(list), Recording(recording) {}
+    void Exchange(std::size_t a, std::size_t b) const
+    {
+        Recording.Exchanges.push_back(
+            {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b), Recording.Comparisons});
+        TAnyList::Exchange(a, b);
+    }
 };
 
 // How the timed forms compare: nothing but the comparison.
@@ -73,7 +96,7 @@ template <typename List, typename Less>
                 // next neighbour straight away; a pair found in order ends the run, and
                 // the step of the for loop passes over it
                 for (;;) {
-                    ExchangeValues(list[k], list[k + 1]);
+                    list.Exchange(k, k + 1);
                     if (++k > n - 1)
                         break;
                     if (!less(list[k + 1], list[k]))
@@ -99,7 +122,7 @@ template <typename List, typename Less>
             // said outright, so that the compiler's guess cannot depend on where the
             // steps are inlined
             if (__builtin_expect_with_probability(less(list[j], atI), true, 0.5)) {
-                ExchangeValues(list[j], list[i]);
+                list.Exchange(j, i);
                 atI = list[i];
             }
         }
@@ -124,7 +147,7 @@ template <typename List, typename Less>
             }
         }
         // exchanged also when smallestAt == i, so every position counts once
-        ExchangeValues(list[i], list[smallestAt]);
+        list.Exchange(i, smallestAt);
     }
 }
 
@@ -139,7 +162,7 @@ template <typename List, typename Less>
                 // smaller value travels down and is compared again straight away
                 std::size_t j = i;
                 do {
-                    ExchangeValues(list[j + gap], list[j]);
+                    list.Exchange(j + gap, j);
                     if (j <= gap)
                         break; // no position lies a whole gap below j
                     j -= gap;
@@ -159,7 +182,7 @@ template <typename List, typename Less>
             // step back after each exchange to see whether the smaller value has to
             // travel further
             do {
-                ExchangeValues(list[k + 1], list[k]);
+                list.Exchange(k + 1, k);
                 --k;
                 // position 1 has no left neighbour: the walk stays there, which the
                 // step of the for loop brings about from 0
@@ -201,5 +224,23 @@ std::uint64_t counting::RippleSort(TValueSpan list) { return Counted(list, Rippl
 std::uint64_t counting::BubbleSort(TValueSpan list) { return Counted(list, BubbleSteps); }
 std::uint64_t counting::QuickSort(TValueSpan list) { return Counted(list, QuickSteps); }
 std::uint64_t counting::FuzzySort(TValueSpan list) { return Counted(list, FuzzySteps); }
+
+namespace {
+
+// Runs one procedure's steps on `list` and returns what they did.
+TRecording Recorded(TValueSpan list, void (*steps)(TRecordingList, TCountingCompare))
+{
+    TRecording recording;
+    steps(TRecordingList(list, recording), TCountingCompare{recording.Comparisons});
+    return recording;
+}
+
+} // namespace
+
+TRecording recording::LinearSort(TValueSpan list) { return Recorded(list, LinearSteps); }
+TRecording recording::RippleSort(TValueSpan list) { return Recorded(list, RippleSteps); }
+TRecording recording::BubbleSort(TValueSpan list) { return Recorded(list, BubbleSteps); }
+TRecording recording::QuickSort(TValueSpan list) { return Recorded(list, QuickSteps); }
+TRecording recording::FuzzySort(TValueSpan list) { return Recorded(list, FuzzySteps); }
 
 } // namespace sortdemo

@@ -1,6 +1,6 @@
 // The five procedures against their steps written out the plain way: the engine's loops
-// are shaped for speed, and every form of them (the window's, the any-size one and the
-// counting one) must still make exactly the same exchanges and comparisons.
+// are shaped for speed, and every form of them (the window's, the any-size one, the
+// counting one and the recording one) must still make exactly the same exchanges and comparisons.
 #include "engine/engine.h"
 #include "engine/sample_lists.h"
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 using namespace sortdemo;
 
@@ -20,8 +21,11 @@ namespace {
 // any size, counting its exchanges and its comparisons of list values itself.
 struct Stepwise {
     TAnySizeList values;
+    bool recording = false; // whether to keep `exchanges`: an entry per exchange
     std::uint32_t swaps = 0;
     std::uint64_t comparisons = 0;
+    // each exchange's positions, the smaller first, and the comparisons made before it
+    std::vector<std::tuple<std::size_t, std::size_t, std::uint64_t>> exchanges{};
 
     std::uint16_t& at(std::size_t position) { return values[position - 1]; }
 
@@ -35,6 +39,8 @@ struct Stepwise {
     {
         std::swap(at(i), at(j));
         ++swaps;
+        if (recording)
+            exchanges.emplace_back(std::min(i, j), std::max(i, j), comparisons);
     }
 
     void Linear()
@@ -154,7 +160,9 @@ TEST_P(SameSteps, InEveryFormAsTheStepsWrittenPlainly)
 {
     const auto& [procedure, input] = GetParam();
     const TAnySizeList list = input.make();
-    Stepwise expected{list};
+    // the recording holds an entry per exchange: on the smaller lists only
+    const bool recorded = list.size() < ListSize;
+    Stepwise expected{list, recorded};
     (expected.*procedure.steps)();
 
     TAnySizeList sorted = list;
@@ -168,6 +176,20 @@ TEST_P(SameSteps, InEveryFormAsTheStepsWrittenPlainly)
     EXPECT_EQ(procedure.algorithm->Counting(sorted), expected.comparisons);
     EXPECT_EQ(SwapCount, expected.swaps) << "counting form";
     EXPECT_EQ(sorted, expected.values) << "counting form";
+
+    if (recorded) {
+        sorted = list;
+        const TRecording recording = procedure.algorithm->Recording(sorted);
+        EXPECT_EQ(sorted, expected.values) << "recording form";
+        EXPECT_EQ(recording.Comparisons, expected.comparisons) << "recording form";
+        ASSERT_EQ(recording.Exchanges.size(), expected.exchanges.size()) << "recording form";
+        for (std::size_t k = 0; k < expected.exchanges.size(); ++k) {
+            const auto [first, second, before] = recording.Exchanges[k];
+            ASSERT_EQ(std::tuple(std::min(first, second), std::max(first, second), before),
+                      expected.exchanges[k])
+                << "exchange " << k + 1 << " of the recording form";
+        }
+    }
 
     if (list.size() == ListSize) {
         std::ranges::copy(list, SortedList.begin());

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -164,7 +165,10 @@ TEST_F(Sortbench, WithoutArgumentsPrintsTheWindowsTableAlignedForAClockSeededLis
     EXPECT_EQ(run.Err, "");
     const std::vector<std::string> lines = SplitLines(run.Out);
     ASSERT_EQ(lines.size(), 7u) << run.Out;
-    EXPECT_TRUE(lines[0].starts_with("Startwert: ") && IsDigits(lines[0].substr(11))) << lines[0];
+    const std::string_view shape = " · Anordnung: zufällig";
+    EXPECT_TRUE(lines[0].starts_with("Startwert: ") && lines[0].ends_with(shape) &&
+                IsDigits(lines[0].substr(11, lines[0].size() - 11 - shape.size())))
+        << lines[0];
 
     const std::vector<TField> header = TableFields(lines[1]);
     ASSERT_EQ(header.size(), 4u) << lines[1];
@@ -271,7 +275,8 @@ TEST_F(Sortbench, ThePrintedClockSeedRepeatsTheRun)
     const TOutcome table = Run({"--algorithms", "quicksort", "--write-list", Path("table-list")});
     ASSERT_EQ(table.ExitCode, 0) << table.Err;
     const std::string tableSeed = DigitsAfter(table.Out, "Startwert: ");
-    ASSERT_TRUE(table.Out.starts_with("Startwert: " + tableSeed + "\n") && !tableSeed.empty()) << table.Out;
+    ASSERT_TRUE(table.Out.starts_with("Startwert: " + tableSeed + " · Anordnung: zufällig\n") && !tableSeed.empty())
+        << table.Out;
     EXPECT_EQ(listOfSeed(tableSeed), ReadFileText(Path("table-list")));
 
     // the CSV columns are fixed, so a clock seed is reported on standard error
@@ -323,13 +328,14 @@ TEST_F(Sortbench, CsvParsesBackWithOneRowPerProcedureInTheGivenOrder)
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     const auto rows = CsvRows(run.Out);
     ASSERT_EQ(rows.size(), 4u) << run.Out;
-    EXPECT_EQ(SplitLines(run.Out)[0], "algorithm,exchanges,ms,min_ms,median_ms,efficiency");
+    EXPECT_EQ(SplitLines(run.Out)[0], "algorithm,exchanges,ms,min_ms,median_ms,efficiency,shape");
     const std::vector<std::string> order = {"FuzzySort", "QuickSort", "BubbleSort"};
     for (std::size_t index = 0; index < order.size(); ++index) {
         const auto& row = rows[index + 1];
         SCOPED_TRACE(SplitLines(run.Out)[index + 1]);
-        ASSERT_EQ(row.size(), 6u);
+        ASSERT_EQ(row.size(), 7u);
         EXPECT_EQ(row[0], order[index]);
+        EXPECT_EQ(row[6], "random");
         ASSERT_TRUE(IsDigits(row[1]));
         ASSERT_TRUE(IsDecimal(row[3], '.', 3));
         ASSERT_TRUE(IsDecimal(row[4], '.', 3));
@@ -661,6 +667,11 @@ TEST_F(Sortbench, UsageErrorsExitWithTwoAndAShortUsage)
         {"--sizes", "100,200", "--size", "300"},
         {"--sizes", "100,200", "--write-list", "list"},
         {"--write-list", "-", "--chart", "-"},  // one standard output for two files
+        {"--shape", "zigzag"},
+        {"--shape", "descending", "--input", "list"},
+        {"--animate", "page.html", "--size", "201"}, // above the page's bound
+        {"--animate", "page.html", "--sizes", "100,200"},
+        {"--animate", "-", "--chart", "-"},
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));
@@ -727,7 +738,7 @@ TEST_F(Sortbench, OutputThatCannotBeWrittenIsAFailure)
         EXPECT_NE(run.Err.find("cannot write"), std::string::npos) << run.Err;
         EXPECT_NE(run.Err.find("No space left on device"), std::string::npos) << run.Err;
         if (reportShown) {
-            EXPECT_TRUE(run.Out.starts_with("Startwert: 1\n")) << run.Out;
+            EXPECT_TRUE(run.Out.starts_with("Startwert: 1 · Anordnung: zufällig\n")) << run.Out;
             EXPECT_NE(run.Out.find("QuickSort"), std::string::npos) << run.Out;
         }
     }
@@ -782,7 +793,7 @@ TEST_F(Sortbench, DashWritesTheListOrTheChartToStandardOutputAndTheReportToStand
     ASSERT_EQ(chart.ExitCode, 0) << chart.Err;
     EXPECT_TRUE(chart.Out.starts_with("<?xml ")) << chart.Out.substr(0, 80);
     EXPECT_TRUE(chart.Out.ends_with("</svg>\n"));
-    EXPECT_TRUE(chart.Err.starts_with("Startwert: 8\nSortieralgorithmus")) << chart.Err;
+    EXPECT_TRUE(chart.Err.starts_with("Startwert: 8 · Anordnung: zufällig\nSortieralgorithmus")) << chart.Err;
     EXPECT_FALSE(fs::exists("-"));
 }
 
@@ -904,11 +915,12 @@ TEST_F(Sortbench, SizesGiveCsvRowsPerSizeAndProcedureAndJsonFits)
     EXPECT_EQ(csv.Err, "");
     const auto rows = CsvRows(csv.Out);
     ASSERT_EQ(rows.size(), 1 + sizes.size() * WindowOrder.size()) << csv.Out;
-    EXPECT_EQ(SplitLines(csv.Out)[0], "size,algorithm,exchanges,comparisons,min_ms,median_ms");
+    EXPECT_EQ(SplitLines(csv.Out)[0], "size,algorithm,exchanges,comparisons,min_ms,median_ms,shape");
     for (std::size_t index = 1; index < rows.size(); ++index) {
         const auto& row = rows[index];
         SCOPED_TRACE(SplitLines(csv.Out)[index]);
-        ASSERT_EQ(row.size(), 6u);
+        ASSERT_EQ(row.size(), 7u);
+        EXPECT_EQ(row[6], "random");
         EXPECT_EQ(row[0], sizes[(index - 1) / WindowOrder.size()]);
         EXPECT_EQ(row[1], WindowOrder[(index - 1) % WindowOrder.size()].Name);
         const std::uint64_t n = std::stoull(row[0]);
@@ -955,7 +967,7 @@ TEST_F(Sortbench, SizesTableHasABlockPerSizeAndOneOfExponentsInTheLocalesForm)
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     const std::vector<std::string> lines = SplitLines(run.Out);
     ASSERT_EQ(lines.size(), 16u) << run.Out;
-    EXPECT_EQ(lines[0], "Startwert: 9");
+    EXPECT_EQ(lines[0], "Startwert: 9 · Anordnung: zufällig");
     EXPECT_EQ(lines[2], "n = 200");
     EXPECT_EQ(lines[7], "n = 400");
     EXPECT_TRUE(lines[12].starts_with("Wachstum")) << lines[12];
@@ -1019,3 +1031,87 @@ TEST_F(Sortbench, SizesChartDrawsComparisonsAndTimeWithTheGuideLines)
 
 } // namespace
 
+
+TEST_F(Sortbench, ShapeBuildsTheListItNamesAndEveryFormNamesIt)
+{
+    const TOutcome table = Run({"--seed", "3", "--shape", "Organ-Pipe", "--size", "6", "--algorithms", "quicksort",
+                                "--write-list", Path("organ-pipe")});
+    ASSERT_EQ(table.ExitCode, 0) << table.Err;
+    EXPECT_EQ(ReadFileText(Path("organ-pipe")), "1\n3\n5\n6\n4\n2\n");
+    EXPECT_TRUE(table.Out.starts_with("Startwert: 3 · Anordnung: Orgelpfeife\n")) << table.Out;
+
+    const TOutcome json = Run({"--seed", "1", "--shape", "descending", "--size", "50", "--format", "json"});
+    ASSERT_EQ(json.ExitCode, 0) << json.Err;
+    const auto document = nlohmann::json::parse(json.Out);
+    EXPECT_EQ(document.at("shape"), "descending");
+    // every pair inverted: 50 * 49 / 2
+    EXPECT_EQ(document.at("inversions"), 1225);
+    EXPECT_EQ(document.at("results").at(0).at("exchanges"), 1225);
+
+    const TOutcome csv = Run({"--seed", "1", "--shape", "sawtooth", "--format", "csv", "--algorithms", FastProcedures});
+    ASSERT_EQ(csv.ExitCode, 0) << csv.Err;
+    EXPECT_EQ(CsvRows(csv.Out).at(1).back(), "sawtooth");
+
+    // a list read in has no shape
+    WriteFileText(Path("list"), "2\n1\n");
+    const TOutcome input = Run({"--input", Path("list"), "--size", "2", "--format", "csv"});
+    ASSERT_EQ(input.ExitCode, 0) << input.Err;
+    EXPECT_EQ(CsvRows(input.Out).at(1).back(), "");
+    const TOutcome inputJson = Run({"--input", Path("list"), "--size", "2", "--format", "json"});
+    EXPECT_TRUE(nlohmann::json::parse(inputJson.Out).at("shape").is_null()) << inputJson.Out;
+
+    const TOutcome chart = Run({"--seed", "1", "--shape", "nearly-sorted", "--algorithms", FastProcedures, "--chart", "-"});
+    ASSERT_EQ(chart.ExitCode, 0) << chart.Err;
+    EXPECT_NE(chart.Out.find("Anordnung: fast sortiert"), std::string::npos);
+}
+
+TEST_F(Sortbench, SizesOnAShapeFitTheGrowthOnThatShape)
+{
+    const struct {
+        std::string Shape;
+        std::uint64_t (*LinearExchanges)(std::uint64_t n);
+        std::optional<double> LinearExponent;
+    } cases[] = {
+        // one exchange per pair: n(n-1)/2 grows as n^2
+        {"descending", [](std::uint64_t n) { return n * (n - 1) / 2; }, 2.0},
+        // nothing to exchange, and no line through log 0
+        {"ascending", [](std::uint64_t) { return std::uint64_t{0}; }, std::nullopt},
+    };
+    for (const auto& [shape, linearExchanges, linearExponent] : cases) {
+        SCOPED_TRACE(shape);
+        const TOutcome run = Run({"--sizes", "100,200,400", "--seed", "1", "--shape", shape, "--algorithms",
+                                  "linearsort,bubblesort", "--format", "json"});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        const auto document = nlohmann::json::parse(run.Out);
+        EXPECT_EQ(document.at("shape"), shape);
+        for (const auto& row : document.at("results")) {
+            const auto n = row.at("size").get<std::uint64_t>();
+            EXPECT_EQ(row.at("exchanges"), row.at("algorithm") == "LinearSort" ? linearExchanges(n) : n - 1);
+        }
+        // the -1 in both counts bends the lines a little above the powers at these sizes
+        const auto& linear = document.at("fits").at("LinearSort").at("exchanges");
+        if (linearExponent)
+            EXPECT_NEAR(linear.get<double>(), *linearExponent, 0.02);
+        else
+            EXPECT_TRUE(linear.is_null()) << linear;
+        EXPECT_NEAR(document.at("fits").at("BubbleSort").at("exchanges").get<double>(), 1.0, 0.02);
+    }
+}
+
+TEST_F(Sortbench, AnimatePageGoesToStandardOutputWithAFileNameThatCannotEndItsScript)
+{
+    // a path can hold "</script>": a folder "a<" with a file "script>list" in it
+    fs::create_directory(Path("a<"));
+    const std::string input = Path("a</script>list");
+    WriteFileText(input, "3\n1\n2\n");
+    const TOutcome run = Run({"--input", input, "--size", "3", "--animate", "-"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_TRUE(run.Out.starts_with("<!DOCTYPE html>\n")) << run.Out.substr(0, 80);
+    EXPECT_TRUE(run.Out.ends_with("</html>\n"));
+    EXPECT_TRUE(run.Err.starts_with("Eingabe: " + input + "\n")) << run.Err;
+    // the page's one script ends where the page ends it, not inside the file name
+    std::size_t ends = 0;
+    for (std::size_t at = 0; (at = run.Out.find("</script", at)) != std::string::npos; ++at)
+        ++ends;
+    EXPECT_EQ(ends, 1u);
+}

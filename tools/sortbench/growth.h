@@ -72,10 +72,10 @@ std::vector<TGrowthFit> FitGrowth(std::span<const TGrowthRow> rows, double usefu
 // with the exponents; decimals with the given separator.
 std::string FormatGrowthTable(const TRunInfo& info, const TGrowth& growth, std::string_view separator);
 
-// size,algorithm,exchanges,comparisons,min_ms,median_ms with '.' as the decimal point.
-std::string FormatGrowthCsv(std::span<const TGrowthRow> rows);
+// size,algorithm,exchanges,comparisons,min_ms,median_ms,shape with '.' as the decimal point.
+std::string FormatGrowthCsv(const TRunInfo& info, std::span<const TGrowthRow> rows);
 
-// The seed, the sizes, the rows and per procedure the exponents ("fits").
+// The seed, the shape, the sizes, the rows and per procedure the exponents ("fits").
 std::string FormatGrowthJson(const TRunInfo& info, const TGrowth& growth);
 
 // A self-contained SVG chart: comparisons and median time over n on log-log axes,

@@ -57,13 +57,14 @@ std::string FormatGrowthTable(const TRunInfo& info, const TGrowth& growth, std::
     return text;
 }
 
-std::string FormatGrowthCsv(std::span<const TGrowthRow> rows)
+std::string FormatGrowthCsv(const TRunInfo& info, std::span<const TGrowthRow> rows)
 {
-    std::string text = "size,algorithm,exchanges,comparisons,min_ms,median_ms\n";
+    std::string text = "size,algorithm,exchanges,comparisons,min_ms,median_ms,shape\n";
     for (const TGrowthRow& row : rows)
         text += std::to_string(row.Size) + ',' + std::string(row.Algorithm->Name) + ',' +
                 std::to_string(row.Exchanges) + ',' + std::to_string(row.Comparisons) + ',' +
-                FormatMs(row.MinMs, ".") + ',' + FormatMs(row.MedianMs, ".") + '\n';
+                FormatMs(row.MinMs, ".") + ',' + FormatMs(row.MedianMs, ".") + ',' + std::string(info.Shape->Name) +
+                '\n';
     return text;
 }
 
@@ -71,6 +72,7 @@ std::string FormatGrowthJson(const TRunInfo& info, const TGrowth& growth)
 {
     nlohmann::ordered_json document;
     document["seed"] = info.Seed.value_or(0);
+    document["shape"] = info.Shape->Name;
     auto& sizes = document["sizes"] = nlohmann::ordered_json::array();
     for (const TGrowthRow& row : growth.Rows) {
         if (sizes.empty() || sizes.back() != row.Size)

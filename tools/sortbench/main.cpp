@@ -1,5 +1,6 @@
 // sortbench: the sorting benchmark on the command line, for scripts, machines without a display and repeated runs.
 #include "engine/engine.h"
+#include "tools/sortbench/animation.h"
 #include "tools/sortbench/console.h"
 #include "tools/sortbench/growth.h"
 #include "tools/sortbench/list_reader.h"
@@ -34,8 +35,9 @@ enum ExitCode { Ok = 0, OutputFailed = 1, UsageOrInput = 2, VerificationFailed =
 constexpr unsigned MaxRepeat = 10000;
 
 constexpr const char* Usage =
-    "Usage: sortbench [--seed N | --input FILE] [--size N | --sizes N,N,...] [--algorithms LIST] [--repeat N]\n"
-    "                 [--format table|csv|json] [--write-list FILE] [--chart FILE.svg] [--verify] [--quiet]\n"
+    "Usage: sortbench [--seed N [--shape NAME] | --input FILE] [--size N | --sizes N,N,...] [--algorithms LIST]\n"
+    "                 [--repeat N] [--format table|csv|json] [--write-list FILE] [--chart FILE.svg]\n"
+    "                 [--animate FILE.html] [--verify] [--quiet]\n"
     "Run 'sortbench --help' for details.\n";
 
 // The numbers as their checks read them, once.
@@ -47,6 +49,8 @@ struct TOptions {
     unsigned Repeat = 1;
     std::string Format = "table";
     std::string Chart;
+    std::string Animate;
+    std::string Shape = "random";
     std::size_t Size = ListSize;
     std::vector<std::size_t> Sizes; // in the order given, a repeated one too
     bool Verify = false;
@@ -117,6 +121,16 @@ CLI::Validator EachItem(const CLI::Validator& check)
         check.get_description());
 }
 
+// The names of the engine's procedures or list shapes, as the options take them.
+template <typename Items>
+std::vector<std::string> NamesOf(const Items& items)
+{
+    std::vector<std::string> names;
+    for (const auto& item : items)
+        names.emplace_back(item.Name);
+    return names;
+}
+
 // Reads the list into `list`; on failure says why on one line.
 bool ReadInput(const std::string& path, TValueSpan list)
 {
@@ -182,6 +196,12 @@ int main(int argc, char** argv)
                        "by white space, a permutation of 1..N, N as --size gives it")
             ->type_name("FILE")
             ->excludes(seed);
+    app.add_option("--shape", options.Shape,
+                   "Draw the list in this shape (default: random; each is defined below); with --sizes, each "
+                   "size's list")
+        ->type_name("NAME")
+        ->transform(CLI::IsMember(NamesOf(ListShapes), CLI::ignore_case))
+        ->excludes(input);
     CLI::Option* writeList =
         app.add_option("--write-list", options.WriteList,
                        "Write the list used, one value a line, in the form --input reads ('-': standard output, "
@@ -193,27 +213,26 @@ int main(int argc, char** argv)
                           std::to_string(MaxListSize) + " (default: " + std::to_string(ListSize) + ", the window's)")
             ->type_name("N")
             ->check(listSize([&](std::size_t values) { options.Size = values; }));
-    app.add_option("--sizes")
-        ->description("Comma-separated list sizes, at least two different ones, each " + std::to_string(MinListSize) +
-                      " to " + std::to_string(MaxListSize) +
-                      ": run on a list of each size (all drawn from the one seed) and report per size the exchanges, "
-                      "comparisons and times, and per procedure the exponent k of n^k that fits each best (none "
-                      "for the time where a median is shorter than the clock measures usefully)")
-        ->type_name("N")
-        ->expected(1, CLI::detail::expected_max_vector_size)
-        ->check(EachItem(listSize([&](std::size_t values) { options.Sizes.push_back(values); })))
-        ->excludes(size)
-        ->excludes(input)
-        ->excludes(writeList);
-    std::vector<std::string> names;
-    for (const TAlgorithm& algorithm : Algorithms)
-        names.emplace_back(algorithm.Name);
+    CLI::Option* sizesOption =
+        app.add_option("--sizes")
+            ->description("Comma-separated list sizes, at least two different ones, each " +
+                          std::to_string(MinListSize) + " to " + std::to_string(MaxListSize) +
+                          ": run on a list of each size (all drawn from the one seed in the one shape) and report "
+                          "per size the exchanges, comparisons and times, and per procedure the exponent k of n^k "
+                          "that fits each best (none for the time where a median is shorter than the clock measures "
+                          "usefully)")
+            ->type_name("N")
+            ->expected(1, CLI::detail::expected_max_vector_size)
+            ->check(EachItem(listSize([&](std::size_t values) { options.Sizes.push_back(values); })))
+            ->excludes(size)
+            ->excludes(input)
+            ->excludes(writeList);
     app.add_option("--algorithms", options.Algorithms,
                    "Comma-separated procedures to run, in this order (case-insensitive; default: all five in "
                    "the window's order)")
         ->type_name("LIST")
         ->allow_extra_args(false)
-        ->transform(EachItem(CLI::IsMember(names, CLI::ignore_case)));
+        ->transform(EachItem(CLI::IsMember(NamesOf(Algorithms), CLI::ignore_case)));
     app.add_option("--repeat")
         ->description("Run each procedure N times on fresh copies of the same list (1 to " +
                       std::to_string(MaxRepeat) +
@@ -230,13 +249,27 @@ int main(int argc, char** argv)
                    "(with --sizes: comparisons and median times over n, with the guide lines n^2 and n lg n); "
                    "'-': standard output (not with --write-list -), and the report goes to standard error")
         ->type_name("FILE.svg");
+    app.add_option("--animate", options.Animate,
+                   "Also write a web page that replays each procedure's exchanges on the list, side by side, "
+                   "bar by bar, with the list as text for screen readers; FILE.html#step=K opens it after K "
+                   "exchanges. It needs nothing beside it and makes no request. The list has " +
+                       std::to_string(DefaultAnimatedSize) + " values unless --size says otherwise, at most " +
+                       std::to_string(MaxAnimatedSize) + "; '-': standard output")
+        ->type_name("FILE.html")
+        ->excludes(sizesOption);
     app.add_flag("--verify", options.Verify,
                  "Check after every run that the list is sorted and the exchange count agrees with the list's "
                  "inversions (off by default)");
     app.add_flag("--quiet", options.Quiet,
                  "Show no progress line. Without it, a run that takes more than about a second shows one on "
                  "standard error when that is a terminal (never in a pipe or a file)");
-    app.footer("The table shows the efficiency index with the decimal separator of the locale (LC_ALL, LC_NUMERIC, "
+    std::string shapes = "Shapes of the list (--shape), each a permutation of 1..n; positions are drawn from "
+                         "--seed (mt19937_64; a position from 1..m is 1 + floor(m * draw / 2^64)):\n";
+    for (const TShape& shape : ListShapes)
+        shapes += "  " + std::string(shape.Name) + std::string(15 - shape.Name.size(), ' ') +
+                  std::string(shape.Definition) + "\n";
+    app.footer(shapes + "\n"
+               "The table shows the efficiency index with the decimal separator of the locale (LC_ALL, LC_NUMERIC, "
                "LANG); csv and json always use a point.\n"
                "Output files are opened before the list is read, so that a path that cannot be written stops "
                "the run before it starts; a file that cannot be written at the end still leaves the report.\n"
@@ -254,6 +287,18 @@ int main(int argc, char** argv)
             throw CLI::ValidationError("--sizes", "one size gives no growth: give at least two");
         if (options.WriteList == "-" && options.Chart == "-")
             throw CLI::ValidationError("--chart", "standard output ('-') is already taken by --write-list");
+        if (options.Animate == "-" && (options.WriteList == "-" || options.Chart == "-")) {
+            const std::string taken = options.WriteList == "-" ? "--write-list" : "--chart";
+            throw CLI::ValidationError("--animate", "standard output ('-') is already taken by " + taken);
+        }
+        if (app.count("--animate") > 0) {
+            if (app.count("--size") == 0)
+                options.Size = DefaultAnimatedSize;
+            if (options.Size > MaxAnimatedSize)
+                throw CLI::ValidationError("--animate", "the page animates lists of at most " +
+                                                            std::to_string(MaxAnimatedSize) + " values, not " +
+                                                            std::to_string(options.Size));
+        }
     } catch (const CLI::CallForHelp&) {
         return WriteReport(stdout, app.help()) ? Ok : OutputFailed;
     } catch (const CLI::CallForVersion& version) {
@@ -266,11 +311,14 @@ int main(int argc, char** argv)
     // opened before the list is read and measured, so that a path that cannot be written costs no run
     TOutputFile listFile;
     TOutputFile chartFile;
+    TOutputFile pageFile;
     if ((app.count("--write-list") > 0 && !listFile.Open(options.WriteList)) ||
-        (app.count("--chart") > 0 && !chartFile.Open(options.Chart)))
+        (app.count("--chart") > 0 && !chartFile.Open(options.Chart)) ||
+        (app.count("--animate") > 0 && !pageFile.Open(options.Animate)))
         return OutputFailed;
-    // a list or chart on standard output leaves standard error to the report
-    std::FILE* report = listFile.IsStandardOutput() || chartFile.IsStandardOutput() ? stderr : stdout;
+    // a list, chart or page on standard output leaves standard error to the report
+    std::FILE* report =
+        listFile.IsStandardOutput() || chartFile.IsStandardOutput() || pageFile.IsStandardOutput() ? stderr : stdout;
     // a file that cannot be written after all still leaves the report
     bool written = true;
 
@@ -283,7 +331,9 @@ int main(int argc, char** argv)
         if (!ReadInput(options.Input, list))
             return UsageOrInput;
         info.Input = options.Input;
+        info.Shape = nullptr;
     } else {
+        info.Shape = std::ranges::find(ListShapes, options.Shape, &TShape::Name);
         // a clock seed stays below 2^53, so that JSON readers that hold numbers as doubles get it back exactly
         info.Seed = app.count("--seed") == 0 ? ClockSeed() & ((std::uint64_t{1} << 53) - 1) : options.Seed;
     }
@@ -306,21 +356,23 @@ int main(int argc, char** argv)
         // the same seed for every size: each size's list is the one --size would draw from it
         TProgress progress(ProgressWanted(options.Quiet), sizes, chosen, info.Repeat, true);
         const TGrowth growth = MeasureGrowth(sizes, chosen, info.Repeat, options.Verify,
-                                             [&](TValueSpan sized) { BuildValueList(sized, *info.Seed); },
+                                             [&](TValueSpan sized) {
+                                                 BuildShapedList(sized, info.Shape->Shape, *info.Seed);
+                                             },
                                              progress.Observer());
         progress.Finish();
         if (growth.Failure) {
             std::fprintf(stderr, "sortbench: verification failed: %s\n", growth.Failure->c_str());
             return VerificationFailed;
         }
-        output = options.Format == "csv"    ? FormatGrowthCsv(growth.Rows)
+        output = options.Format == "csv"    ? FormatGrowthCsv(info, growth.Rows)
                  : options.Format == "json" ? FormatGrowthJson(info, growth)
                                             : FormatGrowthTable(info, growth, separator);
         if (app.count("--chart") > 0)
             chart = FormatGrowthChart(info, growth, separator);
     } else {
         if (info.Seed)
-            BuildValueList(list, *info.Seed);
+            BuildShapedList(list, info.Shape->Shape, *info.Seed);
         info.Inversions = InversionCount(list);
 
         // written before the runs, so that a list on which a check fails is kept
@@ -346,6 +398,8 @@ int main(int argc, char** argv)
                                             : FormatTable(info, results, separator);
         if (app.count("--chart") > 0)
             chart = FormatChart(info, results, separator);
+        if (app.count("--animate") > 0)
+            written = pageFile.Write(FormatAnimation(info, list, chosen)) && written;
     }
 
     if (app.count("--chart") > 0)

@@ -131,7 +131,7 @@ std::string PrintableUtf8(std::string_view text)
 std::string ListSource(const TRunInfo& info)
 {
     if (info.Seed)
-        return "Startwert: " + std::to_string(*info.Seed);
+        return "Startwert: " + std::to_string(*info.Seed) + " · Anordnung: " + std::string(info.Shape->Title);
     return "Eingabe: " + (info.Input == "-" ? std::string("Standardeingabe") : PrintableUtf8(info.Input));
 }
 
@@ -201,14 +201,14 @@ std::string FormatTable(const TRunInfo& info, std::span<const TRunResult> result
 
 std::string FormatCsv(const TRunInfo& info, std::span<const TRunResult> results)
 {
-    std::string text = "algorithm,exchanges,ms,min_ms,median_ms,efficiency\n";
+    std::string text = "algorithm,exchanges,ms,min_ms,median_ms,efficiency,shape\n";
     for (const TRunResult& result : results) {
         text += std::string(result.Algorithm->Name) + ',' + std::to_string(result.Exchanges) + ',' +
                 TimeText(info, result, ".") + ',' + FormatMs(result.MinMs, ".") + ',' +
                 FormatMs(result.MedianMs, ".") + ',';
         if (const std::string efficiency = EfficiencyIndex(info, result, "."); efficiency != "Fehler")
             text += efficiency;
-        text += '\n';
+        text += ',' + std::string(info.Shape ? info.Shape->Name : "") + '\n';
     }
     return text;
 }
@@ -218,6 +218,7 @@ std::string FormatJson(const TRunInfo& info, std::span<const TRunResult> results
     nlohmann::ordered_json document;
     document["seed"] = info.Seed ? nlohmann::ordered_json(*info.Seed) : nlohmann::ordered_json(nullptr);
     document["input"] = info.Seed ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(info.Input);
+    document["shape"] = info.Shape ? nlohmann::ordered_json(info.Shape->Name) : nlohmann::ordered_json(nullptr);
     document["list_size"] = info.Size;
     document["inversions"] = info.Inversions;
     document["repeat"] = info.Repeat;

@@ -14,13 +14,15 @@
 struct TRunInfo {
     std::optional<std::uint64_t> Seed; // the list drawn from this seed ...
     std::string Input;                 // ... or read from this file ("-": standard input)
+    const sortdemo::TShape* Shape = &sortdemo::ListShapes[0]; // the drawn list's shape; none for a list read in
     std::size_t Size = sortdemo::ListSize; // values in the list
     std::uint64_t Inversions = 0;
     unsigned Repeat = 1;
     bool ShowRepeatTimes = false;      // the table shows minimum and median only when asked for repeats
 };
 
-// Where the list came from, as the reports name it first: "Startwert: 42" or "Eingabe: list.txt".
+// Where the list came from, as the reports name it first: "Startwert: 42 · Anordnung: zufällig"
+// or "Eingabe: list.txt".
 std::string ListSource(const TRunInfo& info);
 
 // `value` with `decimals` decimals and the given separator.
@@ -42,7 +44,8 @@ std::string AlignedColumns(const std::vector<std::vector<std::string>>& rows);
 // thousandths of a millisecond; those of a single run the window's, in whole ones.
 std::string FormatTable(const TRunInfo& info, std::span<const TRunResult> results, std::string_view separator);
 
-// algorithm,exchanges,ms,min_ms,median_ms,efficiency with '.' as the decimal point.
+// algorithm,exchanges,ms,min_ms,median_ms,efficiency,shape with '.' as the decimal point;
+// the shape is empty for a list read in.
 std::string FormatCsv(const TRunInfo& info, std::span<const TRunResult> results);
 
 std::string FormatJson(const TRunInfo& info, std::span<const TRunResult> results);

@@ -236,8 +236,8 @@ int main(int argc, char** argv)
     app.add_flag("--quiet", options.Quiet,
                  "Show no progress line. Without it, a run that takes more than about a second shows one on "
                  "standard error when that is a terminal (never in a pipe or a file)");
-    app.footer("The table shows the efficiency index with the decimal separator of the locale (LC_ALL, LC_NUMERIC, "
-               "LANG); csv and json always use a point.\n"
+    app.footer("The table shows the efficiency index with the decimal separator of " +
+               std::string(UserDecimalSeparatorSource) + "; csv and json always use a point.\n"
                "Output files are opened before the list is read, so that a path that cannot be written stops "
                "the run before it starts; a file that cannot be written at the end still leaves the report.\n"
                "Exit codes: 0 done, 1 an output file could not be written, 2 usage or input error, "
@@ -299,7 +299,7 @@ int main(int argc, char** argv)
         }
     }
 
-    const std::string separator = LocaleDecimalSeparator();
+    const std::string separator = UserDecimalSeparator();
     std::string output;
     std::string chart;
     if (const std::vector<std::size_t>& sizes = options.Sizes; !sizes.empty()) {

@@ -7,15 +7,8 @@ set -eu
 package=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 later=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 
-scratch=$(mktemp -d)
-export WINEPREFIX="$scratch/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-unset WINEPATH
-wine=/usr/lib/wine/wine64
-finish() {
-    "${wine%/*}/wineserver" -k 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap finish EXIT
+windows_scripts=$(cd "$(dirname "$0")" && pwd)
+. "$windows_scripts/new-prefix.sh"
 fail() { echo "MSI round trip: $*" >&2; exit 1; }
 
 property() { msiinfo export "$1" Property | awk -v name="$2" -F '\t' '$1 == name { print $2 }'; }
@@ -26,9 +19,7 @@ uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 installed="$WINEPREFIX/drive_c/Program Files/sortdemo"
 value() { "$wine" reg query "$1" /v "$2" 2>/dev/null | awk -v name="$2" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' | tr -d '\r'; }
 
-echo "Making a new wine prefix"
-"$wine" wineboot -i >/dev/null 2>&1 || true
-"${wine%/*}/wineserver" -w
+make_prefix
 files_before=$(cd "$WINEPREFIX/drive_c" && find . | LC_ALL=C sort)
 
 echo "Installing $(basename "$package") silently"

@@ -16,25 +16,12 @@ for file in "$zip" "$linux_sortbench"; do
     [ -e "$file" ] || { echo "$file is missing: run 'make windows' and 'make build' first." >&2; exit 1; }
 done
 
-scratch=$(mktemp -d)
-export WINEPREFIX="$scratch/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-unset WINEPATH
-wine=/usr/lib/wine/wine64
-finish() {
-    "${wine%/*}/wineserver" -k 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap finish EXIT
+windows_scripts=$(cd "$(dirname "$0")" && pwd)
+. "$windows_scripts/new-prefix.sh"
 
 unzip -q "$zip" -d "$scratch"
 folder=$(find "$scratch" -mindepth 1 -maxdepth 1 -type d -name 'sortdemo-*')
-echo "Making a new wine prefix"
-"$wine" wineboot -i >/dev/null 2>&1 || true
-"${wine%/*}/wineserver" -w
-if [ -n "${SORTDEMO_RASTER_FACES:-}" ]; then
-    echo "Giving it the raster faces of a real Windows"
-    "$(dirname "$0")/add-raster-faces.sh" "$WINEPREFIX" "$wine"
-fi
+make_prefix
 
 # the same list from the same seed, the same procedures: the same exchanges
 "$wine" "$folder/sortbench.exe" --seed 42 --format csv | cut -d, -f1,2 > "$scratch/windows.csv"

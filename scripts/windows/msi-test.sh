@@ -11,7 +11,7 @@ windows_scripts=$(cd "$(dirname "$0")" && pwd)
 . "$windows_scripts/new-prefix.sh"
 fail() { echo "MSI round trip: $*" >&2; exit 1; }
 
-property() { msiinfo export "$1" Property | awk -v name="$2" -F '\t' '$1 == name { print $2 }'; }
+property() { msiinfo export "$1" Property | tr -d '\r' | awk -v name="$2" -F '\t' '$1 == name { print $2 }'; }
 code=$(property "$package" ProductCode)
 later_code=$(property "$later" ProductCode)
 version=$(property "$package" ProductVersion)
@@ -20,7 +20,10 @@ installed="$WINEPREFIX/drive_c/Program Files/sortdemo"
 value() { "$wine" reg query "$1" /v "$2" 2>/dev/null | awk -v name="$2" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' | tr -d '\r'; }
 
 make_prefix
-files_before=$(cd "$WINEPREFIX/drive_c" && find . | LC_ALL=C sort)
+# every file, and every folder but C:\windows\Installer, which Windows has and wine's msiexec
+# makes on first use
+files() { (cd "$WINEPREFIX/drive_c" && find . ! -path ./windows/Installer | LC_ALL=C sort); }
+files_before=$(files)
 
 echo "Installing $(basename "$package") silently"
 "$wine" msiexec /i "$package" /qn || fail "msiexec /i $package /qn failed ($?)"
@@ -54,7 +57,7 @@ echo "Installing the later version over it"
 echo "Uninstalling silently"
 "$wine" msiexec /x "$later" /qn || fail "msiexec /x $later /qn failed ($?)"
 "${wine%/*}/wineserver" -w
-files_after=$(cd "$WINEPREFIX/drive_c" && find . | LC_ALL=C sort)
+files_after=$(files)
 if [ "$files_before" != "$files_after" ]; then
     echo "$files_before" > "$scratch/before"
     echo "$files_after" > "$scratch/after"

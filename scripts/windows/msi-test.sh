@@ -44,7 +44,7 @@ echo "Installed: Program Files\\sortdemo, the shortcut ${shortcut#"$WINEPREFIX/d
 table=$("$wine" "$installed/sortbench.exe" --seed 42 --repeat 2 --algorithms quicksort,bubblesort) || fail "the installed sortbench.exe failed"
 echo "$table"
 echo "$table" | grep -Eq '[0-9],[0-9]{3}' || fail "sortbench.exe's table does not take the decimal comma of the regional settings"
-csv=$("$wine" "$installed/sortbench.exe" --seed 42 --repeat 2 --algorithms quicksort,bubblesort --format csv) || fail "the installed sortbench.exe failed"
+csv=$("$wine" "$installed/sortbench.exe" --seed 42 --repeat 2 --algorithms quicksort,bubblesort --format csv) || fail "the installed sortbench.exe failed with --format csv ($?)"
 echo "$csv" | grep -Eq '[0-9]\.[0-9]{3}' || fail "sortbench.exe's csv does not keep the point"
 "$wine" reg delete 'HKCU\Control Panel\International' /v sDecimal /f >/dev/null
 

@@ -109,7 +109,11 @@ WIN_OPTIONS   := -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/windows/mingw-w64.cmake 
                  -DSORTDEMO_WERROR=ON -DCLI11_DIR=$(WIN_PACKAGES)/CLI11 \
                  -Dnlohmann_json_DIR=$(WIN_PACKAGES)/nlohmann_json -DGTest_DIR=$(WIN_PACKAGES)/GTest \
                  -DCMAKE_CROSSCOMPILING_EMULATOR=$(abspath $(WIN_BUILD_DIR))/wine-run.sh
-WIN_ZIP       := $(WIN_BUILD_DIR)/sortdemo-$(shell sed -n 's/^project.sortdemo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-win64.zip
+VERSION       := $(shell sed -n 's/^project.sortdemo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+WIN_ZIP       := $(WIN_BUILD_DIR)/sortdemo-$(VERSION)-win64.zip
+WIN_MSI       := $(WIN_BUILD_DIR)/sortdemo-$(VERSION)-win64.msi
+# the window suites' second run: a wine prefix with the raster faces of a real Windows
+WIN_RASTER    := SORTDEMO_WINEPREFIX=$(abspath $(WIN_BUILD_DIR))/wine-raster-faces SORTDEMO_RASTER_FACES=1
 
 windows-deps:
 	@./scripts/deps.sh packages.txt
@@ -120,17 +124,25 @@ windows-configure: windows-deps
 	@qt=$$(./scripts/windows/build-qt.sh) && \
 	cmake -S . -B $(WIN_BUILD_DIR) $(GENERATOR) $(WIN_OPTIONS) -DSORTDEMO_QT_WINDOWS="$$qt"
 
-# sortdemo.exe, sortbench.exe and the zip with everything they need beside them
+# sortdemo.exe, sortbench.exe, and the zip and the Windows Installer package with everything
+# they need beside them
 windows: windows-configure
 	cmake --build $(WIN_BUILD_DIR) -j $(JOBS) --target sortdemo sortbench
 	cd $(WIN_BUILD_DIR) && cpack -G ZIP
-	@echo "Made $(WIN_ZIP)"
+	./scripts/windows/make-msi.sh $(WIN_BUILD_DIR) $(VERSION) $(WIN_MSI)
+	@echo "Made $(WIN_ZIP) and $(WIN_MSI)"
 
-# the test suites under wine, on a virtual X server, in the build's own wine prefix
-windows-test: windows-configure
+# The test suites under wine, on a virtual X server, in the build's own wine prefix; the
+# window suites once more in a prefix with Windows' raster faces; and the package's round trip
+# (install, run, upgrade to a later version, uninstall) in a new prefix.
+windows-test: windows
 	cmake --build $(WIN_BUILD_DIR) -j $(JOBS)
 	xvfb-run -a -s "-screen 0 1024x768x24" \
 		ctest --test-dir $(WIN_BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS)
+	$(WIN_RASTER) xvfb-run -a -s "-screen 0 1024x768x24" \
+		ctest --test-dir $(WIN_BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS) -L window
+	./scripts/windows/make-msi.sh $(WIN_BUILD_DIR) 99.0.0 $(WIN_BUILD_DIR)/later-version.msi
+	./scripts/windows/msi-test.sh $(WIN_MSI) $(WIN_BUILD_DIR)/later-version.msi
 
 # The zip unpacked into a new wine prefix: sortbench.exe's exchanges beside the Linux build's,
 # and the main window after the Enter walk to docs/windows-main-window.png

@@ -7,13 +7,29 @@ set(SORTDEMO_PACKAGE_CONTACT "sortdemo-Entwickler <sortdemo@example.org>" CACHE 
     "Maintainer named in the Debian package")
 set(_packaging_dir "${PROJECT_SOURCE_DIR}/packaging")
 
-# Version record and icon of sortdemo.exe. The script is made on every platform so that
-# it can be checked with a cross resource compiler.
-set(SORTDEMO_ICO_FILE "${_packaging_dir}/icons/sortdemo.ico")
-configure_file("${_packaging_dir}/windows/sortdemo.rc.in"
-               "${PROJECT_BINARY_DIR}/packaging/sortdemo.rc" @ONLY)
-if(WIN32 AND TARGET sortdemo)
-    target_sources(sortdemo PRIVATE "${PROJECT_BINARY_DIR}/packaging/sortdemo.rc")
+# Version record and manifest of each program, and the icon of sortdemo.exe. The scripts are
+# made on every platform so that they can be checked with a cross resource compiler.
+foreach(RC_PROGRAM IN ITEMS sortdemo sortbench)
+    set(RC_MANIFEST "${PROJECT_BINARY_DIR}/packaging/${RC_PROGRAM}.manifest")
+    if(RC_PROGRAM STREQUAL "sortdemo")
+        # the first icon in the file is the one Explorer shows for the executable
+        set(RC_ICON "1 ICON \"${_packaging_dir}/icons/sortdemo.ico\"")
+        set(RC_DESCRIPTION "Test der Effizienz von Sortierverfahren")
+        set(RC_COMMENTS "Sortiert Zufallszahlen unter Verwendung von fünf verschiedenen Sortieralgorithmen.")
+    else()
+        set(RC_ICON "")
+        set(RC_DESCRIPTION "sortbench: Sortierverfahren auf der Kommandozeile")
+        set(RC_COMMENTS "Führt die fünf Sortierverfahren von sortdemo auf der Kommandozeile aus.")
+    endif()
+    configure_file("${_packaging_dir}/windows/program.manifest.in" "${RC_MANIFEST}" @ONLY)
+    configure_file("${_packaging_dir}/windows/program.rc.in" "${PROJECT_BINARY_DIR}/packaging/${RC_PROGRAM}.rc" @ONLY)
+    if(WIN32 AND TARGET ${RC_PROGRAM})
+        target_sources(${RC_PROGRAM} PRIVATE "${PROJECT_BINARY_DIR}/packaging/${RC_PROGRAM}.rc")
+    endif()
+endforeach()
+# a window program: no console window opens with it (Qt links the Windows entry point)
+if(TARGET sortdemo)
+    set_target_properties(sortdemo PROPERTIES WIN32_EXECUTABLE ON)
 endif()
 
 # on Windows the programs sit in the top folder, beside the DLLs they load

@@ -603,6 +603,12 @@ void AnnounceIn(QWidget* window, const QString& sentence)
     announcer->setAccessibleName(sentence);
     QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#ifdef Q_OS_WIN
+    // Qt's UI Automation bridge passes neither event on; a value change that carries a
+    // string it raises as a notification, which a screen reader speaks
+    QAccessibleValueChangeEvent spoken(announcer, sentence);
+    QAccessible::updateAccessibility(&spoken);
+#endif
 #endif
 }
 

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -23,21 +24,36 @@
 
 namespace {
 
-// The faces the forms name, as the fonts-wine package ships them.
+// The faces the forms name, as the fonts-wine package ships them. On Windows they are
+// loaded under families of the program's own (as long as the names they replace): Windows
+// has raster faces named "MS Sans Serif" and "Fixedsys" that Qt lists but cannot draw a
+// single letter of, and a face of the same name there would hide or replace the carried one.
 struct TMetricFace {
     const char* family;
     const char* file;
+    const char* ownFamily;
 };
 constexpr TMetricFace MetricFaces[] = {
-    {"MS Sans Serif", "ms_sans_serif.ttf"},
-    {"Fixedsys", "fixedsys.ttf"},
-    {"Symbol", "symbol.ttf"},
+    {"MS Sans Serif", "ms_sans_serif.ttf", "SD Sans Serif"},
+    {"Fixedsys", "fixedsys.ttf", "SD Fixed"},
+    {"Symbol", "symbol.ttf", "SD Sym"},
 };
 
-bool IsMetricFaceName(const QString& name)
+const TMetricFace* MetricFace(const std::string& name)
 {
-    return std::any_of(std::begin(MetricFaces), std::end(MetricFaces),
-                       [&](const TMetricFace& face) { return name == QLatin1String(face.family); });
+    const auto found = std::find_if(std::begin(MetricFaces), std::end(MetricFaces),
+                                    [&](const TMetricFace& face) { return name == face.family; });
+    return found != std::end(MetricFaces) ? found : nullptr;
+}
+
+// The family Qt knows the face by.
+QString LoadedFamily(const TMetricFace& face)
+{
+#ifdef Q_OS_WIN
+    return QLatin1String(face.ownFamily);
+#else
+    return QLatin1String(face.family);
+#endif
 }
 
 // True when `family` resolves to a face of that very name, not to a substitute.
@@ -48,17 +64,23 @@ bool HasFace(const QString& family)
     return QFontInfo(font).family() == family;
 }
 
-// Where the faces may be: Debian's fonts-wine, the install's data folder, the program's
-// own folder; on Windows only the program's own folder, where the zip carries them. Faces
-// the system has already need no loading.
+// On Linux from Debian's fonts-wine, the install's data folder or the program's own folder,
+// where the system has no face of that name; on Windows always from the program's own
+// folder, where the zip carries them, under their own families.
 void LoadMetricFaces()
 {
     const QString programDir = QCoreApplication::applicationDirPath();
+#ifdef Q_OS_WIN
+    for (const TMetricFace& face : MetricFaces) {
+        QFile file(QDir(programDir).filePath(QLatin1String(face.file)));
+        if (file.open(QIODevice::ReadOnly))
+            QFontDatabase::addApplicationFontFromData(
+                WithFamilyRenamed(file.readAll(), QLatin1String(face.family), LoadedFamily(face)));
+    }
+#else
     const QString dirs[] = {
-#ifndef Q_OS_WIN
         QStringLiteral("/usr/share/wine/fonts"),
         programDir + QStringLiteral("/../share/sortdemo/fonts"),
-#endif
         programDir,
     };
     for (const TMetricFace& face : MetricFaces) {
@@ -70,6 +92,7 @@ void LoadMetricFaces()
                 break;
         }
     }
+#endif
 }
 
 // The faces that stand in for the metric ones (QtFont) come with every Linux desktop; on
@@ -101,7 +124,7 @@ bool MetricFacesDrawable()
     static const bool drawable = [] {
         LoadMetricFaces();
         const bool present = std::all_of(std::begin(MetricFaces), std::end(MetricFaces),
-                                         [](const TMetricFace& face) { return HasFace(QLatin1String(face.family)); });
+                                         [](const TMetricFace& face) { return HasFace(LoadedFamily(face)); });
         if (qEnvironmentVariable("SORTDEMO_FONTS") == QLatin1String("metric"))
             return present;
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -118,7 +141,7 @@ bool& MetricFacesWanted()
 
 bool UsesMetricFace(const TFont& font)
 {
-    return IsMetricFaceName(QString::fromStdString(font.Name)) && MetricFacesInUse();
+    return MetricFace(font.Name) != nullptr && MetricFacesInUse();
 }
 
 // The signs the formulas use, and where a Symbol face may keep them when it has no
@@ -213,6 +236,73 @@ std::optional<TLineMetrics> OwnLineMetrics(const TFont& font, const QFont& face)
 
 } // namespace
 
+QByteArray WithFamilyRenamed(QByteArray face, const QString& family, const QString& newFamily)
+{
+    if (newFamily.size() != family.size())
+        return {};
+    // a big-endian field of the table directory or the name table, where it lies inside the data
+    const auto field = [&face](qsizetype offset, qsizetype size = 2) -> std::optional<quint32> {
+        if (offset < 0 || offset + size > face.size())
+            return std::nullopt;
+        return size == 2 ? qFromBigEndian<quint16>(face.constData() + offset)
+                         : qFromBigEndian<quint32>(face.constData() + offset);
+    };
+    constexpr qsizetype TableRecordSize = 16;
+    constexpr qsizetype NameRecordSize = 12;
+    constexpr quint32 NameTag = 0x6e616d65; // "name"
+    std::optional<quint32> nameTable;
+    const std::optional<quint32> tables = field(4);
+    for (qsizetype i = 0; tables && i < *tables && !nameTable; ++i) {
+        const std::optional<quint32> tag = field(12 + i * TableRecordSize, 4);
+        if (!tag)
+            return {};
+        if (*tag == NameTag)
+            nameTable = field(12 + i * TableRecordSize + 8, 4);
+    }
+    if (!nameTable)
+        return {};
+    const qsizetype names = *nameTable;
+    const std::optional<quint32> count = field(names + 2);
+    const std::optional<quint32> strings = field(names + 4);
+    if (!count || !strings)
+        return {};
+    // the family (1), the full name (4) and the typographic family (16); in the Mac Roman
+    // records a byte a character, in the Unicode and Windows ones UTF-16BE
+    constexpr quint32 FamilyNames[] = {1, 4, 16};
+    constexpr quint32 MacPlatform = 1;
+    int renamed = 0;
+    for (qsizetype i = 0; i < *count; ++i) {
+        const qsizetype record = names + 6 + i * NameRecordSize;
+        const std::optional<quint32> platform = field(record);
+        const std::optional<quint32> nameId = field(record + 6);
+        const std::optional<quint32> length = field(record + 8);
+        const std::optional<quint32> offset = field(record + 10);
+        if (!platform || !nameId || !length || !offset)
+            return {};
+        if (std::find(std::begin(FamilyNames), std::end(FamilyNames), *nameId) == std::end(FamilyNames))
+            continue;
+        const qsizetype start = names + *strings + *offset;
+        if (start + *length > face.size())
+            return {};
+        const qsizetype width = *platform == MacPlatform ? 1 : 2;
+        if (*length != family.size() * width)
+            continue;
+        QString text;
+        for (qsizetype at = start; at < start + *length; at += width)
+            text += QChar(char16_t(width == 1 ? quint8(face[at]) : *field(at)));
+        if (text != family)
+            continue;
+        for (qsizetype c = 0; c < newFamily.size(); ++c) {
+            if (width == 1)
+                face[start + c] = char(newFamily[c].toLatin1());
+            else
+                qToBigEndian<quint16>(newFamily[c].unicode(), face.data() + start + 2 * c);
+        }
+        ++renamed;
+    }
+    return renamed > 0 ? face : QByteArray();
+}
+
 void UseMetricFaces(bool use)
 {
     MetricFacesWanted() = use;
@@ -232,7 +322,7 @@ QFont QtFont(const TFont& font)
     result.setStretch(QFont::Unstretched);
     result.setLetterSpacing(QFont::AbsoluteSpacing, 0);
     if (UsesMetricFace(font)) {
-        result.setFamily(QString::fromStdString(font.Name));
+        result.setFamily(LoadedFamily(*MetricFace(font.Name)));
         result.setPixelSize(size);
         if (font.Name == "Fixedsys")
             result.setFixedPitch(true);

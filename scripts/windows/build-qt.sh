@@ -15,6 +15,19 @@ debian_version=6.4.2+dfsg-10
 orig=qt6-base_6.4.2+dfsg.orig.tar.xz
 orig_sha256=4f14b89a9463a540fd84a6718b8519a2297119b454ef547721015a9e9019ae9e
 dsc=qt6-base_$debian_version.dsc
+# Debian's patches of this revision: the .dsc states the sum, checked as the tarball's
+debian_tar=qt6-base_$debian_version.debian.tar.xz
+debian_tar_sha256=d1a2621b1acb1606db7274ccdb96654564cea04af836c5b86da94e150714d16c
+# The patches of debian/patches/series applied here, in the series' order: its four security
+# fixes (cve-2023-33285 changes only the Unix resolver, which a Windows build leaves out, and is
+# applied so that the source is Debian's as far as security goes). The rest is left out:
+#   upstream_Add-HPPA-detection.patch, upstream_Add-M68k-detection.patch, armel-noyield.patch:
+#     detection and code for other processors (HPPA, M68k, ARM), nothing on x86-64
+#   remove_privacy_breaches.diff: the documentation's web template; no documentation is built
+#   build_path_embedded_qtbuildinternalsextra_cmake.patch, force_shared_libzstd.patch:
+#     Debian's packaging (reproducible CMake files, the system's libzstd); neither is used here
+#   cross.patch: Debian's own cross builds; it would build androiddeployqt for Windows
+patches="cve-2023-32762.diff cve-2023-32763.diff cve-2023-33285.diff cve-2023-24607.patch"
 jobs=${QT_BUILD_JOBS:-2}
 
 say() { echo "qt-windows: $*" >&2; }
@@ -44,7 +57,7 @@ case "$host_tools" in
 esac
 # Debian's compiler says only "12-posix"; its package version names the exact build
 gcc_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
-config_hash=$(printf '%s\n%s\n%s\n' "$debian_version" "$options" "$(cat "$toolchain")" | sha256sum | cut -c1-12)
+config_hash=$(printf '%s\n%s\n%s\n%s\n' "$debian_version" "$patches" "$options" "$(cat "$toolchain")" | sha256sum | cut -c1-12)
 key=qt-$qt_version-mingw-gcc-$gcc_version-$config_hash
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/sortdemo
 prefix=$cache/$key
@@ -99,7 +112,7 @@ mkdir -p "$scratch"
 say "building Qt $qt_version for Windows once into $prefix (30 to 45 minutes on 2 cores, 1.3 GB while it builds, 82 MB kept)"
 
 # --- 1. the source --------------------------------------------------------------------------
-say "[1/5] downloading $dsc and $orig"
+say "[1/5] downloading $dsc, $orig and $debian_tar"
 # the archives this machine's apt sources name, in their order
 archives=$( { sed -n 's/^URIs:[[:space:]]*//p' /etc/apt/sources.list.d/*.sources 2>/dev/null | tr ' ' '\n'
               sed -n 's/^deb[[:space:]]\{1,\}\(\[[^]]*\][[:space:]]\{1,\}\)\{0,1\}\([^[:space:]]*\).*/\2/p' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null
@@ -114,22 +127,36 @@ for archive in $archives; do
     fi
 done
 [ -n "$found" ] || fail "[1/5] $dsc is in none of the archives ($archives): check the network and the apt sources, then run again"
-curl -fSL --retry 2 -s -o "$scratch/$orig" "$found/$orig" ||
-    fail "[1/5] downloading $found/$orig failed: check the network and run again"
+for file in "$orig" "$debian_tar"; do
+    curl -fSL --retry 2 -s -o "$scratch/$file" "$found/$file" ||
+        fail "[1/5] downloading $found/$file failed: check the network and run again"
+done
 
 # --- 2. the sums ----------------------------------------------------------------------------
-say "[2/5] checking $orig against the sha256 of $dsc"
-dsc_sum=$(awk -v f="$orig" '/^Checksums-Sha256:/ { in_sums = 1; next } /^[^ ]/ { in_sums = 0 } in_sums && $3 == f { print $1 }' "$scratch/$dsc")
-[ "$dsc_sum" = "$orig_sha256" ] ||
-    fail "[2/5] $dsc from $found states the sum '${dsc_sum:-none}' for $orig, not $orig_sha256: not building from it (try again later or another mirror)"
-echo "$orig_sha256  $scratch/$orig" | sha256sum -c --status ||
-    fail "[2/5] $orig from $found does not match the sha256 of $dsc: the download is damaged or altered; run again, and if it persists use another mirror"
+check_sum() { # file, the sum this script expects
+    dsc_sum=$(awk -v f="$1" '/^Checksums-Sha256:/ { in_sums = 1; next } /^[^ ]/ { in_sums = 0 } in_sums && $3 == f { print $1 }' "$scratch/$dsc")
+    [ "$dsc_sum" = "$2" ] ||
+        fail "[2/5] $dsc from $found states the sum '${dsc_sum:-none}' for $1, not $2: not building from it (try again later or another mirror)"
+    echo "$2  $scratch/$1" | sha256sum -c --status ||
+        fail "[2/5] $1 from $found does not match the sha256 of $dsc: the download is damaged or altered; run again, and if it persists use another mirror"
+}
+say "[2/5] checking $orig and $debian_tar against the sha256 of $dsc"
+check_sum "$orig" "$orig_sha256"
+check_sum "$debian_tar" "$debian_tar_sha256"
 
 # --- 3. unpack and configure ----------------------------------------------------------------
-say "[3/5] unpacking and configuring"
+say "[3/5] unpacking, patching and configuring"
 mkdir -p "$scratch/src"
 tar -xJf "$scratch/$orig" -C "$scratch/src" --strip-components=1 || fail "[3/5] unpacking $orig failed (disk full?)"
-rm -f "$scratch/$orig"
+tar -xJf "$scratch/$debian_tar" -C "$scratch" || fail "[3/5] unpacking $debian_tar failed (disk full?)"
+rm -f "$scratch/$orig" "$scratch/$debian_tar"
+for patch in $patches; do
+    grep -qx "$patch" "$scratch/debian/patches/series" || fail "[3/5] $patch is not in the series of $debian_tar"
+    patch -d "$scratch/src" -p1 --forward --batch --quiet < "$scratch/debian/patches/$patch" > "$scratch/patch.log" 2>&1 || {
+        cat "$scratch/patch.log" >&2
+        fail "[3/5] Debian's $patch does not apply to $orig"
+    }
+done
 collect_licenses
 if ! cmake -S "$scratch/src" -B "$scratch/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
@@ -164,8 +191,9 @@ cmake --install "$scratch/build" > "$scratch/install.log" 2>&1 ||
     fail "[5/5] installing Qt failed; the log is $scratch/install.log"
 mv "$scratch/licenses" "$prefix/licenses"
 # what the DLLs were built from, for the licence note that ships with them
-printf 'Qt %s, from Debian source package qt6-base %s (%s, sha256 %s, without Debian patches),\nbuilt with %s %s, configured with:\n%s\n' \
-    "$qt_version" "$debian_version" "$orig" "$orig_sha256" "$compiler" "$gcc_version" "$options" > "$prefix/BUILT-FROM.txt"
+printf 'Qt %s, from Debian source package qt6-base %s (%s, sha256 %s),\nwith these patches of its debian/patches (%s, sha256 %s):\n%s\nbuilt with %s %s, configured with:\n%s\n' \
+    "$qt_version" "$debian_version" "$orig" "$orig_sha256" "$debian_tar" "$debian_tar_sha256" \
+    "$(printf '  %s\n' $patches)" "$compiler" "$gcc_version" "$options" > "$prefix/BUILT-FROM.txt"
 minutes=$(( ($(date +%s) - started) / 60 ))
 echo "$key built in $minutes min" > "$stamp"
 rm -rf "$scratch" "$cache/$key.lock"

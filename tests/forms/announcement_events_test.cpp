@@ -50,9 +50,11 @@ TEST(MainCommands, EachCommandOfTheWalkMovesTheFocusOnAndThenSaysOnceWhatItDid)
             SCOPED_TRACE(pressed);
             events.Clear();
             QTest::keyClick(form.Widget()->windowHandle(), Qt::Key_Return);
-            EXPECT_EQ(events.Heard(), (std::vector<std::string>{std::string("focus leaves: ") + pressed,
-                                                                std::string("focus: ") + command.next,
-                                                                std::string("announcement: ") + command.said}));
+            std::vector<std::string> heard{std::string("focus leaves: ") + pressed,
+                                           std::string("focus: ") + command.next};
+            for (std::string& said : Announced(command.said))
+                heard.push_back(std::move(said));
+            EXPECT_EQ(events.Heard(), heard);
             pressed = command.next;
         }
     };

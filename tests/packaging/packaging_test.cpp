@@ -408,7 +408,7 @@ TEST(Metainfo, NewestReleaseIsTheProjectVersion)
     EXPECT_EQ(newest, ProjectVersion);
 }
 
-TEST(WindowsVersionRecord, CompilesWithCrossResourceCompiler)
+TEST(WindowsVersionRecord, CompilesWithCrossResourceCompilerForBothPrograms)
 {
     const QString windres = u"x86_64-w64-mingw32-windres"_s;
     if (!Installed(windres))
@@ -420,49 +420,89 @@ TEST(WindowsVersionRecord, CompilesWithCrossResourceCompiler)
         preprocessor = {u"--preprocessor=cpp"_s, u"--preprocessor-arg=-xc"_s,
                         u"--preprocessor-arg=-DRC_INVOKED"_s};
     }
-    QTemporaryDir scratch;
-    ASSERT_TRUE(scratch.isValid());
-    const QString res = scratch.filePath(u"sortdemo.res"_s);
-    const QString back = scratch.filePath(u"sortdemo.rc"_s);
+    for (const QString& program : {u"sortdemo"_s, u"sortbench"_s}) {
+        SCOPED_TRACE(program.toStdString());
+        QTemporaryDir scratch;
+        ASSERT_TRUE(scratch.isValid());
+        const QString res = scratch.filePath(program + u".res"_s);
+        const QString back = scratch.filePath(program + u".rc"_s);
 
-    const QString script = BinaryDir + u"/packaging/sortdemo.rc"_s;
-    ToolRun run = RunTool(windres, preprocessor + QStringList{script, u"-O"_s, u"res"_s, u"-o"_s, res});
-    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
-    // read the compiled record back as a script: what Windows will show, not what was written
-    run = RunTool(windres, {u"-i"_s, res, u"-O"_s, u"rc"_s, u"-o"_s, back});
-    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
-    QFile file(back);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QString record = QString::fromLatin1(file.readAll());
+        const QString script = BinaryDir + u"/packaging/"_s + program + u".rc"_s;
+        ToolRun run = RunTool(windres, preprocessor + QStringList{script, u"-O"_s, u"res"_s, u"-o"_s, res});
+        ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+        // read the compiled record back as a script: what Windows will show, not what was written
+        run = RunTool(windres, {u"-i"_s, res, u"-O"_s, u"rc"_s, u"-o"_s, back});
+        ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+        QFile file(back);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString record = QString::fromLatin1(file.readAll());
 
-    // windres writes characters beyond ASCII as octal escapes
-    const auto unescape = [](QString text) {
-        static const QRegularExpression octal(uR"(\\([0-7]{3}))"_s);
-        QRegularExpressionMatch match;
-        while ((match = octal.match(text)).hasMatch())
-            text.replace(match.capturedStart(), match.capturedLength(),
-                         QChar(char16_t(match.captured(1).toUShort(nullptr, 8))));
-        return text;
-    };
-    QMap<QString, QString> values;
-    static const QRegularExpression value(uR"re(VALUE "(\w+)", L?"([^"]*)")re"_s);
-    for (auto it = value.globalMatch(record); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        values.insert(match.captured(1), unescape(match.captured(2)));
+        // windres writes characters beyond ASCII as octal escapes
+        const auto unescape = [](QString text) {
+            static const QRegularExpression octal(uR"(\\([0-7]{3}))"_s);
+            QRegularExpressionMatch match;
+            while ((match = octal.match(text)).hasMatch())
+                text.replace(match.capturedStart(), match.capturedLength(),
+                             QChar(char16_t(match.captured(1).toUShort(nullptr, 8))));
+            return text;
+        };
+        QMap<QString, QString> values;
+        static const QRegularExpression value(uR"re(VALUE "(\w+)", L?"([^"]*)")re"_s);
+        for (auto it = value.globalMatch(record); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            values.insert(match.captured(1), unescape(match.captured(2)));
+        }
+
+        const QStringList version = ProjectVersion.split(QChar(u'.'));
+        ASSERT_EQ(version.size(), 4);
+        EXPECT_TRUE(record.contains(u" FILEVERSION "_s + version.join(u", "_s))) << record.toStdString();
+        EXPECT_EQ(values.value(u"FileVersion"_s), ProjectVersion);
+        EXPECT_EQ(values.value(u"ProductVersion"_s), version[0] + QChar(u'.') + version[1]);
+        // German (1031) in Unicode (1200), both in the string table's name and the translation list
+        EXPECT_TRUE(record.contains(u"BLOCK \"040704B0\""_s)) << record.toStdString();
+        EXPECT_TRUE(record.contains(u"VALUE \"Translation\", 0x407, 1200"_s)) << record.toStdString();
+        EXPECT_EQ(values.value(u"OriginalFilename"_s), program + u".exe"_s);
+        EXPECT_TRUE(values.value(u"Comments"_s).contains(u"fünf"_s)) << "umlaut lost";
+        EXPECT_TRUE(record.contains(u"RT_MANIFEST"_s)) << "the application manifest is missing";
+        if (program == u"sortdemo"_s) {
+            // the same sentence the desktop menu shows
+            EXPECT_EQ(values.value(u"Comments"_s), ReadDesktopEntry(DesktopFile()).value(u"Comment"_s));
+            EXPECT_TRUE(record.contains(u"RT_GROUP_ICON"_s)) << "the executable's icon is missing";
+        }
     }
+}
 
-    const QStringList version = ProjectVersion.split(QChar(u'.'));
-    ASSERT_EQ(version.size(), 4);
-    EXPECT_TRUE(record.contains(u" FILEVERSION "_s + version.join(u", "_s))) << record.toStdString();
-    EXPECT_EQ(values.value(u"FileVersion"_s), ProjectVersion);
-    EXPECT_EQ(values.value(u"ProductVersion"_s), version[0] + QChar(u'.') + version[1]);
-    // German (1031) in Unicode (1200), both in the string table's name and the translation list
-    EXPECT_TRUE(record.contains(u"BLOCK \"040704B0\""_s)) << record.toStdString();
-    EXPECT_TRUE(record.contains(u"VALUE \"Translation\", 0x407, 1200"_s)) << record.toStdString();
-    // the same sentence the desktop menu shows, umlaut intact
-    EXPECT_EQ(values.value(u"Comments"_s), ReadDesktopEntry(DesktopFile()).value(u"Comment"_s));
-    EXPECT_TRUE(values.value(u"Comments"_s).contains(u"fünf"_s));
-    EXPECT_TRUE(record.contains(u"RT_GROUP_ICON"_s)) << "the executable's icon is missing";
+// What Windows reads of each program as it starts it: the user's rights, Windows 10 and 11 as
+// supported systems, and no DPI setting, which would overrule the per-monitor awareness Qt sets.
+TEST(WindowsManifest, NamesWindows10And11AndLeavesDpiToQt)
+{
+    for (const QString& program : {u"sortdemo"_s, u"sortbench"_s}) {
+        SCOPED_TRACE(program.toStdString());
+        QFile file(BinaryDir + u"/packaging/"_s + program + u".manifest"_s);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QStringList supported;
+        QStringList dpi;
+        QString level;
+        QString version;
+        while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == u"supportedOS"_s)
+                supported << xml.attributes().value(u"Id"_s).toString();
+            else if (xml.name() == u"requestedExecutionLevel"_s)
+                level = xml.attributes().value(u"level"_s).toString();
+            else if (xml.name() == u"assemblyIdentity"_s)
+                version = xml.attributes().value(u"version"_s).toString();
+            else if (xml.name().startsWith(u"dpiAware"_s))
+                dpi << xml.name().toString();
+        }
+        ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_EQ(supported, QStringList{u"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"_s}); // Windows 10 and 11
+        EXPECT_EQ(level, u"asInvoker"_s);
+        EXPECT_EQ(version, ProjectVersion);
+        EXPECT_TRUE(dpi.isEmpty()) << dpi.join(u", "_s).toStdString();
+    }
 }
 
 TEST(ManualPages, RenderAt80ColumnsWithoutWarnings)

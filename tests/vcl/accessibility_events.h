@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QVariant>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -63,7 +64,9 @@ private:
 // where Qt reports a control giving the focus up, by the same event), and "announcement:
 // <sentence>" for an announcement: Qt's own announcement event from Qt 6.8 on, before it a
 // notification that appears, showing, with the sentence as its name. A notification that
-// appears but says it is not showing is noted as "invisible notification: <name>".
+// appears but says it is not showing is noted as "invisible notification: <name>"; a
+// notification's value changing to a string, which Qt's UI Automation bridge raises as a
+// notification of its own, as "value: <string>".
 class HeardByAssistiveTechnology {
 public:
     HeardByAssistiveTechnology()
@@ -114,6 +117,12 @@ private:
             if (face->role() == QAccessible::Notification)
                 heard.push_back((face->state().invisible ? "invisible notification: " : "announcement: ") + name);
             break;
+        case QAccessible::ValueChanged: {
+            const QVariant value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+            if (face->role() == QAccessible::Notification && value.typeId() == QMetaType::QString)
+                heard.push_back("value: " + value.toString().toStdString());
+            break;
+        }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         case QAccessible::Announcement:
             heard.push_back("announcement: "
@@ -128,3 +137,14 @@ private:
     QAccessible::UpdateHandler m_previousHandler = nullptr;
     std::vector<std::string> m_heard;
 };
+
+// What HeardByAssistiveTechnology notes for one announcement of `sentence`: on Windows
+// before Qt 6.8 the value change too that Qt's UI Automation bridge speaks, on Linux not.
+inline std::vector<std::string> Announced(const std::string& sentence)
+{
+    std::vector<std::string> heard{"announcement: " + sentence};
+#if defined(Q_OS_WIN) && QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    heard.push_back("value: " + sentence);
+#endif
+    return heard;
+}

@@ -39,7 +39,7 @@ TEST(Announce, IsHeardOnceAsItIsMadeAndLeavesTheFocusWhereItWas)
         events.Clear();
         form.Announce(sentence);
         QCoreApplication::processEvents();
-        EXPECT_EQ(events.Heard(), std::vector<std::string>{std::string("announcement: ") + sentence});
+        EXPECT_EQ(events.Heard(), Announced(sentence));
         EXPECT_EQ(QApplication::focusWidget(), button->Widget());
     }
 }

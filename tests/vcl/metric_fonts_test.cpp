@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QStyle>
 
 #include <algorithm>
@@ -220,13 +224,25 @@ void ExpectMappings(std::initializer_list<TMapping> mappings)
     }
 }
 
+// On Windows the carried faces are loaded under families of the program's own, which no
+// system face shares (Windows' raster "MS Sans Serif" and "Fixedsys" draw no letter in Qt)
+#ifdef Q_OS_WIN
+constexpr const char* SansFamily = "SD Sans Serif";
+constexpr const char* FixedFamily = "SD Fixed";
+constexpr const char* SymbolFamily = "SD Sym";
+#else
+constexpr const char* SansFamily = "MS Sans Serif";
+constexpr const char* FixedFamily = "Fixedsys";
+constexpr const char* SymbolFamily = "Symbol";
+#endif
+
 TEST_F(InMetricFaces, FormFontNamesMapToTheFacesOfThoseNamesWithBoldDrawnTwice)
 {
     ExpectMappings({
-        {Dialog, "MS Sans Serif", false, false},
-        {DialogBold, "MS Sans Serif", false, false},
-        {List, "Fixedsys", true, false},
-        {SignBold, "Symbol", false, false},
+        {Dialog, SansFamily, false, false},
+        {DialogBold, SansFamily, false, false},
+        {List, FixedFamily, true, false},
+        {SignBold, SymbolFamily, false, false},
     });
     EXPECT_TRUE(DrawsBoldTwice(DialogBold));
     EXPECT_TRUE(DrawsBoldTwice(SignBold));
@@ -242,6 +258,69 @@ TEST_F(InFallbackFaces, FormFontNamesMapToScalableFacesOfTheirPitch)
         {SignBold, "DejaVu Sans", false, true},
     });
     EXPECT_FALSE(DrawsBoldTwice(DialogBold));
+}
+
+// The carried faces as the test finds them: beside it on Windows, from fonts-wine on Linux.
+QByteArray CarriedFace(const char* file)
+{
+    for (const QString& dir : {QCoreApplication::applicationDirPath(), QStringLiteral("/usr/share/wine/fonts")}) {
+        QFile face(QDir(dir).filePath(QLatin1String(file)));
+        if (face.open(QIODevice::ReadOnly))
+            return face.readAll();
+    }
+    return {};
+}
+
+TEST(FaceFamilyRename, LoadsEachCarriedFaceUnderItsOwnFamilyWithAllItsLetters)
+{
+    const struct {
+        const char* file;
+        const char* family;
+        const char* ownFamily;
+    } faces[] = {
+        {"ms_sans_serif.ttf", "MS Sans Serif", "SD Sans Serif"},
+        {"fixedsys.ttf", "Fixedsys", "SD Fixed"},
+        {"symbol.ttf", "Symbol", "SD Sym"},
+    };
+    for (const auto& face : faces) {
+        SCOPED_TRACE(face.file);
+        const QByteArray data = CarriedFace(face.file);
+        ASSERT_FALSE(data.isEmpty()) << "fonts-wine is not installed";
+        const QByteArray renamed = WithFamilyRenamed(data, QLatin1String(face.family), QLatin1String(face.ownFamily));
+        ASSERT_EQ(renamed.size(), data.size());
+        const int id = QFontDatabase::addApplicationFontFromData(renamed);
+        ASSERT_NE(id, -1);
+        EXPECT_EQ(QFontDatabase::applicationFontFamilies(id), QStringList{QLatin1String(face.ownFamily)});
+        QFont font(QLatin1String(face.ownFamily));
+        font.setPixelSize(13);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        EXPECT_EQ(QFontInfo(font).family(), QLatin1String(face.ownFamily));
+        // the character map is untouched: the letters are the face's own, not a fallback's
+        if (face.family != std::string("Symbol")) {
+            EXPECT_TRUE(QRawFont::fromFont(font).supportsCharacter(QChar(u'ä')));
+        }
+        QFontDatabase::removeApplicationFont(id);
+    }
+}
+
+TEST(FaceFamilyRename, GivesNothingForWhatItCannotRenameInPlace)
+{
+    const QByteArray face = CarriedFace("fixedsys.ttf");
+    ASSERT_FALSE(face.isEmpty()) << "fonts-wine is not installed";
+    const auto renamed = [](const QByteArray& data, const char* family, const char* newFamily) {
+        return WithFamilyRenamed(data, QLatin1String(family), QLatin1String(newFamily));
+    };
+    EXPECT_TRUE(renamed(face, "Fixedsys", "SD Fixedsys").isEmpty()) << "another length";
+    EXPECT_TRUE(renamed(face, "Fixeds", "SD Fix").isEmpty()) << "a part of the name";
+    EXPECT_TRUE(renamed(face, "Symbol", "SD Sym").isEmpty()) << "another face's name";
+    EXPECT_TRUE(renamed(QByteArray("not a face at all"), "Fixedsys", "SD Fixed").isEmpty());
+    // cut anywhere, in the table directory, the name records or the strings: nothing read or
+    // written past the end, and renamed only where every family name lies before the cut
+    const QByteArray whole = renamed(face, "Fixedsys", "SD Fixed");
+    for (qsizetype size = 0; size < face.size(); size += 7) {
+        const QByteArray cut = renamed(face.left(size), "Fixedsys", "SD Fixed");
+        EXPECT_TRUE(cut.isEmpty() || cut == whole.left(size)) << "cut at " << size;
+    }
 }
 
 // An image of a dialog's background, and where text drawn on it left ink.

@@ -1,9 +1,12 @@
 // What sortbench needs of the system and its console that Windows spells otherwise.
 #pragma once
 
+#include "engine/engine.h"
+
 #include <fcntl.h>
 
 #include <cstddef>
+#include <string>
 
 #ifdef _WIN32
 // Files are not handed on to programs started later, and are read and written byte for
@@ -17,9 +20,21 @@ void SetUpConsole();
 
 // The columns of the console standard error writes to, or 0 where it is none.
 std::size_t ConsoleColumns();
+
+// The decimal separator of the user's regional settings, as the window program takes it
+// ("." where they cannot be read).
+std::string UserDecimalSeparator();
+inline constexpr const char* UserDecimalSeparatorSource = "the user's regional settings";
 #else
 inline constexpr int PrivateFile = O_CLOEXEC;
 
 // A terminal takes UTF-8 as the locale says; nothing to do.
 inline void SetUpConsole() {}
+
+// The decimal separator of the locale the environment names.
+inline std::string UserDecimalSeparator()
+{
+    return sortdemo::LocaleDecimalSeparator();
+}
+inline constexpr const char* UserDecimalSeparatorSource = "the locale (LC_ALL, LC_NUMERIC, LANG)";
 #endif

@@ -1,4 +1,5 @@
-// sortbench's console on Windows: bytes through unchanged, UTF-8 output, the console's width.
+// sortbench's console on Windows: bytes through unchanged, UTF-8 output, the console's width,
+// the user's decimal separator.
 #include "tools/sortbench/console.h"
 
 #include <fcntl.h>
@@ -44,4 +45,16 @@ std::size_t ConsoleColumns()
         return 0;
     const int columns = info.srWindow.Right - info.srWindow.Left + 1;
     return columns > 0 ? static_cast<std::size_t>(columns) : 0;
+}
+
+std::string UserDecimalSeparator()
+{
+    // at most three characters and the terminating zero, in UTF-16
+    wchar_t separator[4] = {};
+    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4);
+    if (length <= 1)
+        return ".";
+    char text[16] = {};
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, separator, length - 1, text, sizeof text, nullptr, nullptr);
+    return bytes > 0 ? std::string(text, static_cast<std::size_t>(bytes)) : ".";
 }

@@ -269,8 +269,8 @@ int main(int argc, char** argv)
         shapes += "  " + std::string(shape.Name) + std::string(15 - shape.Name.size(), ' ') +
                   std::string(shape.Definition) + "\n";
     app.footer(shapes + "\n"
-               "The table shows the efficiency index with the decimal separator of the locale (LC_ALL, LC_NUMERIC, "
-               "LANG); csv and json always use a point.\n"
+               "The table shows the efficiency index with the decimal separator of " +
+               std::string(UserDecimalSeparatorSource) + "; csv and json always use a point.\n"
                "Output files are opened before the list is read, so that a path that cannot be written stops "
                "the run before it starts; a file that cannot be written at the end still leaves the report.\n"
                "Exit codes: 0 done, 1 an output file could not be written, 2 usage or input error, "
@@ -349,7 +349,7 @@ int main(int argc, char** argv)
         }
     }
 
-    const std::string separator = LocaleDecimalSeparator();
+    const std::string separator = UserDecimalSeparator();
     std::string output;
     std::string chart;
     if (const std::vector<std::size_t>& sizes = options.Sizes; !sizes.empty()) {

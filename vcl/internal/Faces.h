@@ -4,6 +4,7 @@
 
 #include "vcl/Fonts.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QPalette>
 #include <QRect>
@@ -37,3 +38,9 @@ QSize FormTextSize(const TFont& font, int flags, const QString& text, int wrapWi
 void DrawFormText(QPainter& painter, const QRect& rect, int flags, const QString& text, const TFont& font,
                   const QStyle& style, const QPalette& palette, bool enabled,
                   QPalette::ColorRole role = QPalette::WindowText);
+
+// The TrueType or OpenType face `face` with its family, full and typographic family names
+// that read `family` changed to `newFamily`, a name of the same length (written in place, so
+// that no offset moves). Empty where the names differ in length, no name reads `family`, or
+// the data is no face whose name table lies within it: such a face is not to be loaded.
+QByteArray WithFamilyRenamed(QByteArray face, const QString& family, const QString& newFamily);

@@ -1100,6 +1100,9 @@ TEST_F(Sortbench, SizesOnAShapeFitTheGrowthOnThatShape)
 
 TEST_F(Sortbench, AnimatePageGoesToStandardOutputWithAFileNameThatCannotEndItsScript)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Linux only: a Windows file name cannot hold the \"<\" and \">\" this test writes";
+#endif
     // a path can hold "</script>": a folder "a<" with a file "script>list" in it
     fs::create_directory(Path("a<"));
     const std::string input = Path("a</script>list");

@@ -1,7 +1,7 @@
 // sortbench as its users run it: the built program with its options, files and standard input.
 #include "program.h"
 #include "terminal.h"
-#include "tools/sortbench/report.h"
+#include "tools/sortbench/utf8.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -260,6 +260,17 @@ TEST_F(Sortbench, SameSeedGivesTheSameListAndCountsAndAnotherSeedAnotherList)
     EXPECT_EQ(runWithSeed("010").first, runWithSeed("10").first);
 }
 
+TEST_F(Sortbench, ASizeAndARepeatCountWithALeadingZeroAreDecimal)
+{
+    // read as octal, 010 would be 8
+    const TOutcome run = Run({"--seed", "1", "--size", "010", "--repeat", "010", "--algorithms", "quicksort",
+                              "--format", "json"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const nlohmann::json document = nlohmann::json::parse(run.Out);
+    EXPECT_EQ(document.at("list_size"), 10);
+    EXPECT_EQ(document.at("repeat"), 10);
+}
+
 TEST_F(Sortbench, ThePrintedClockSeedRepeatsTheRun)
 {
     const auto listOfSeed = [&](const std::string& seed) {

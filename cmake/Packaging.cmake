@@ -112,6 +112,14 @@ if(UNIX)
             DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 endif()
 
+# what every package says of itself
+set(CPACK_PACKAGE_NAME "sortdemo")
+set(CPACK_PACKAGE_VENDOR "sortdemo-Entwickler")
+# all four parts: CPack would otherwise stop at the third
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Test der Effizienz von Sortierverfahren")
+set(CPACK_STRIP_FILES ON)
+
 # the zip for Windows, made by `make windows`
 if(WIN32)
     include("${CMAKE_CURRENT_LIST_DIR}/windows/Windows.cmake")
@@ -121,10 +129,7 @@ endif()
 
 # Debian package, made by `make package` from the release build
 set(CPACK_GENERATOR "DEB")
-set(CPACK_PACKAGE_NAME "sortdemo")
-set(CPACK_PACKAGE_VENDOR "sortdemo-Entwickler")
 set(CPACK_PACKAGE_CONTACT "${SORTDEMO_PACKAGE_CONTACT}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Test der Effizienz von Sortierverfahren")
 # each line becomes one line of the package's description, which Debian wants at most
 # 80 columns wide with the leading blank it gets
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
@@ -133,10 +138,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "mit LinearSort, RippleSort, BubbleSort, QuickSort und FuzzySort und zeigt\n"
     "für jeden Lauf die Vertauschungen, die benötigte Zeit und einen\n"
     "Effizienz-Index. sortbench führt dieselben Läufe auf der Kommandozeile aus.")
-# all four parts: CPack would otherwise stop at the third
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
-set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/sortdemo/sortdemo")

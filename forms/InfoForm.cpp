@@ -13,6 +13,14 @@ struct TSignShift {
 };
 constexpr TSignShift FallbackShifts[] = {{"∼", -5, -3}, {"⋅", -9, -3}};
 
+// The formula lines in words, as their spoken forms: what A(n) grows like, and
+// the legend of n and A(n).
+constexpr const char* SpokenCostNSquared = "A von n ist proportional zu n Quadrat.";
+constexpr const char* SpokenCostNLogN = "A von n ist proportional zu n mal Logarithmus von n.";
+constexpr const char* SpokenNLegend =
+    "n ist die Anzahl der zu sortierenden Elemente, n ist Element der natürlichen Zahlen.";
+constexpr const char* SpokenALegend = "A von n ist die Anzahl der Vergleiche, der Aufwand.";
+
 } // namespace
 
 void TInfoForm::CloseBtnClick()
@@ -84,4 +92,42 @@ void TInfoForm::NewCloseBtn(int left, int top)
     CloseBtn->SetDefault(true);
     CloseBtn->SetTabOrder(0);
     CloseBtn->OnClick = [this] { CloseBtnClick(); };
+}
+
+void TInfoForm::NewCostBlock(int top, TCost cost, TCostOrder order, const TCostFields& fields)
+{
+    const auto newFormula = [&] {
+        if (cost == coNSquared)
+            *fields.Formula = NewLine(8, top, 47, 13, "A(n)   n²", lsBold, SpokenCostNSquared);
+        else
+            *fields.Formula = NewLine(8, top, 72, 13, "A(n)   n  lg n", lsBold, SpokenCostNLogN);
+    };
+    const auto newFormulaSigns = [&] {
+        *fields.Proportional = NewSign(32, top, 9, 16, "∼", lsBold);
+        if (cost == coNLogN)
+            *fields.Times = NewSign(52, top - 1, 5, 16, "⋅", lsBold, taCenter);
+    };
+    const auto newLegend = [&] {
+        *fields.Legend = NewLine(8, top + 16, 219, 13, "n - Anzahl der zu sortierenden Elemente, n    N", lsPlain,
+                                 SpokenNLegend);
+        *fields.EffortLegend =
+            NewLine(8, top + 32, 179, 13, "A(n) - Anzahl der Vergleiche, Aufwand", lsPlain, SpokenALegend);
+    };
+    const auto newSeparatorsAndElement = [&] {
+        *fields.Above = NewSeparator(top - 16, ClientWidth());
+        *fields.Below = NewSeparator(top + 48, ClientWidth());
+        *fields.Element = NewSign(209, top + 14, 10, 16, "∈");
+    };
+
+    if (order == cfFormulaFirst) {
+        newFormula();
+        newLegend();
+        newFormulaSigns();
+        newSeparatorsAndElement();
+    } else {
+        newLegend();
+        newSeparatorsAndElement();
+        newFormula();
+        newFormulaSigns();
+    }
 }

@@ -15,13 +15,22 @@ public:
 protected:
     enum TLineStyle { lsPlain, lsWrapped, lsBold };
 
-    // The formula lines in words, as their spoken forms: what A(n) grows like, and
-    // the legend of n and A(n).
-    static constexpr const char* SpokenCostNSquared = "A von n ist proportional zu n Quadrat.";
-    static constexpr const char* SpokenCostNLogN = "A von n ist proportional zu n mal Logarithmus von n.";
-    static constexpr const char* SpokenNLegend =
-        "n ist die Anzahl der zu sortierenden Elemente, n ist Element der natürlichen Zahlen.";
-    static constexpr const char* SpokenALegend = "A von n ist die Anzahl der Vergleiche, der Aufwand.";
+    // What A(n), the comparisons a procedure makes, grows like.
+    enum TCost { coNSquared, coNLogN };
+    // The order a dialog creates its cost block's controls in, which is the order they are
+    // drawn in and read out: the formula line first, or the legend.
+    enum TCostOrder { cfFormulaFirst, cfLegendFirst };
+    // The fields a dialog keeps its cost block's controls in.
+    struct TCostFields {
+        TLabel** Formula;
+        TLabel** Legend;          // of n
+        TLabel** EffortLegend;    // of A(n)
+        TLabel** Proportional;    // "∼"
+        TLabel** Element;         // "∈"
+        TBevel** Above;
+        TBevel** Below;
+        TLabel** Times = nullptr; // "⋅", of n lg n only
+    };
 
     // The four dialogs of fixed size: single border, no border icons, centred.
     void SetUpFixedDialog(const char* caption, int clientWidth, int clientHeight);
@@ -39,4 +48,8 @@ protected:
     TBevel* NewSeparator(int top, int width);
     // Creates CloseBtn.
     void NewCloseBtn(int left, int top);
+    // The cost block of the four procedures' dialogs, its formula line at `top`: between
+    // two separators the formula line with its "∼" (and, for n lg n, its "⋅"), and below
+    // it the legend of n, with its "∈", and of A(n).
+    void NewCostBlock(int top, TCost cost, TCostOrder order, const TCostFields& fields);
 };

@@ -96,13 +96,9 @@ install(CODE "
         endforeach()
     endif()")
 
-# --- the zip, and the installer where NSIS is installed
+# --- the zip, which CPack makes from the install rules above; the Windows Installer package
+# is made from the same rules by scripts/windows/make-msi.sh with wixl
 # the install rules build nothing: `make windows` builds the two programs, not the tests
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
-set(CPACK_PACKAGE_NAME "sortdemo")
-set(CPACK_PACKAGE_VENDOR "sortdemo-Entwickler")
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_FILE_NAME "sortdemo-${PROJECT_VERSION}-win64")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Test der Effizienz von Sortierverfahren")
-set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR "ZIP")

@@ -1,6 +1,6 @@
 // The charts' axes: decades labelled so they read at a glance, and an n axis whose labels never run together.
+#include "tools/sortbench/chart.h"
 #include "tools/sortbench/growth.h"
-#include "tools/sortbench/report.h"
 #include "tools/sortbench/svg.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // sortbench as its users run it: the built program with its options, files and standard input.
 #include "program.h"
 #include "terminal.h"
-#include "tools/sortbench/report.h"
+#include "tools/sortbench/utf8.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -258,6 +258,17 @@ TEST_F(Sortbench, SameSeedGivesTheSameListAndCountsAndAnotherSeedAnotherList)
     EXPECT_NE(runWithSeed("12346").first, first.first);
     // seeds are decimal: a leading zero does not make them octal
     EXPECT_EQ(runWithSeed("010").first, runWithSeed("10").first);
+}
+
+TEST_F(Sortbench, ASizeAndARepeatCountWithALeadingZeroAreDecimal)
+{
+    // read as octal, 010 would be 8
+    const TOutcome run = Run({"--seed", "1", "--size", "010", "--repeat", "010", "--algorithms", "quicksort",
+                              "--format", "json"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const nlohmann::json document = nlohmann::json::parse(run.Out);
+    EXPECT_EQ(document.at("list_size"), 10);
+    EXPECT_EQ(document.at("repeat"), 10);
 }
 
 TEST_F(Sortbench, ThePrintedClockSeedRepeatsTheRun)

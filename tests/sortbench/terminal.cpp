@@ -1,6 +1,6 @@
 // A pseudo-terminal for the tests: a program writes to its far end as to a terminal, the test reads what arrived.
 #include "terminal.h"
-#include "tools/sortbench/report.h"
+#include "tools/sortbench/utf8.h"
 
 #include <stdexcept>
 

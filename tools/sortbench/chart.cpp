@@ -1,5 +1,5 @@
 // The SVG bar chart of a run: per procedure the median time and the exchanges, on logarithmic axes.
-#include "tools/sortbench/report.h"
+#include "tools/sortbench/chart.h"
 #include "tools/sortbench/svg.h"
 
 #include <algorithm>

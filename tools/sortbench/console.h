@@ -4,6 +4,10 @@
 #include "engine/engine.h"
 
 #include <fcntl.h>
+#ifndef _WIN32
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
 
 #include <cstddef>
 #include <string>
@@ -30,6 +34,13 @@ inline constexpr int PrivateFile = O_CLOEXEC;
 
 // A terminal takes UTF-8 as the locale says; nothing to do.
 inline void SetUpConsole() {}
+
+// The columns of the terminal standard error writes to, or 0 where it is none.
+inline std::size_t ConsoleColumns()
+{
+    winsize size{};
+    return ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+}
 
 // The decimal separator of the locale the environment names.
 inline std::string UserDecimalSeparator()

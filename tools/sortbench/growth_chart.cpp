@@ -1,6 +1,7 @@
 // The SVG chart of the growth report: comparisons and time over n on log-log axes, with the dialogs' n² and n · lg n.
 #include "tools/sortbench/growth.h"
 #include "tools/sortbench/svg.h"
+#include "tools/sortbench/utf8.h"
 
 #include <algorithm>
 #include <cmath>

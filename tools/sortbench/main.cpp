@@ -1,6 +1,7 @@
 // sortbench: the sorting benchmark on the command line, for scripts, machines without a display and repeated runs.
 #include "engine/engine.h"
 #include "tools/sortbench/animation.h"
+#include "tools/sortbench/chart.h"
 #include "tools/sortbench/console.h"
 #include "tools/sortbench/growth.h"
 #include "tools/sortbench/list_reader.h"
@@ -8,6 +9,7 @@
 #include "tools/sortbench/progress.h"
 #include "tools/sortbench/report.h"
 #include "tools/sortbench/runs.h"
+#include "tools/sortbench/utf8.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,9 +21,10 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <functional>
+#include <iomanip>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +43,7 @@ constexpr const char* Usage =
     "                 [--animate FILE.html] [--verify] [--quiet]\n"
     "Run 'sortbench --help' for details.\n";
 
-// The numbers as their checks read them, once.
+// The options as CLI11 stores them.
 struct TOptions {
     std::uint64_t Seed = 0;
     std::string Input;
@@ -52,7 +55,7 @@ struct TOptions {
     std::string Animate;
     std::string Shape = "random";
     std::size_t Size = ListSize;
-    std::vector<std::size_t> Sizes; // in the order given, a repeated one too
+    std::vector<std::string> Sizes; // each a comma-separated list, as given
     bool Verify = false;
     bool Quiet = false;
 };
@@ -70,17 +73,17 @@ std::optional<Number> ParseDecimal(std::string_view text)
     return value;
 }
 
-// The check of a decimal number from `low` to `high`, which hands the number to `keep`, so
-// that its text is read only here; otherwise it says the text is not `what`.
+// The check of a decimal number from `low` to `high`; otherwise it says the text is not
+// `what`. It leaves the number without leading zeros, which CLI11 would read as octal.
 template <typename Number>
-CLI::Validator Decimal(Number low, Number high, const std::string& what, std::function<void(Number)> keep)
+CLI::Validator Decimal(Number low, Number high, const std::string& what)
 {
     return CLI::Validator(
         [=](std::string& text) {
             const std::optional<Number> number = ParseDecimal<Number>(text);
             if (!number || *number < low || *number > high)
                 return "not " + what + ": " + text;
-            keep(*number);
+            text = std::to_string(*number);
             return std::string();
         },
         "");
@@ -168,6 +171,7 @@ int main(int argc, char** argv)
 {
     SetUpConsole();
     TOptions options;
+    std::vector<std::size_t> sizes; // in the order given, a repeated one too
     CLI::App app("Runs the five sorting procedures of sortdemo on one list of the numbers 1 to " +
                      std::to_string(ListSize) +
                      " (or another size) in random order and reports for each the exchanges, the time and the "
@@ -176,20 +180,17 @@ int main(int argc, char** argv)
     app.set_version_flag("--version", std::string("sortbench ") + SORTBENCH_VERSION, "Print the version and exit");
     app.set_help_flag("-h,--help", "Print this help and exit");
 
-    const auto listSize = [](std::function<void(std::size_t)> keep) {
-        return Decimal<std::size_t>(
-            MinListSize, MaxListSize,
-            "a list size from " + std::to_string(MinListSize) + " to " + std::to_string(MaxListSize), std::move(keep));
-    };
+    const CLI::Validator listSize = Decimal<std::size_t>(
+        MinListSize, MaxListSize,
+        "a list size from " + std::to_string(MinListSize) + " to " + std::to_string(MaxListSize));
     CLI::Option* seed =
-        app.add_option("--seed")
-            ->description("Draw the list from this seed (0 to 2^64-1) instead of the clock, so that a run can be "
-                          "repeated; the seed in use is always reported")
+        app.add_option("--seed", options.Seed,
+                       "Draw the list from this seed (0 to 2^64-1) instead of the clock, so that a run can be "
+                       "repeated; the seed in use is always reported")
             ->type_name("N")
-            ->check(Decimal<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max(),
-                                           "a decimal number from 0 to " +
-                                               std::to_string(std::numeric_limits<std::uint64_t>::max()),
-                                           [&](std::uint64_t value) { options.Seed = value; }));
+            ->transform(Decimal<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max(),
+                                               "a decimal number from 0 to " +
+                                                   std::to_string(std::numeric_limits<std::uint64_t>::max())));
     CLI::Option* input =
         app.add_option("--input", options.Input,
                        "Sort this list instead of a drawn one ('-': standard input): N decimal integers separated "
@@ -207,23 +208,24 @@ int main(int argc, char** argv)
                        "Write the list used, one value a line, in the form --input reads ('-': standard output, "
                        "and the report goes to standard error)")
             ->type_name("FILE");
-    CLI::Option* size =
-        app.add_option("--size")
-            ->description("Number of values in the list, " + std::to_string(MinListSize) + " to " +
-                          std::to_string(MaxListSize) + " (default: " + std::to_string(ListSize) + ", the window's)")
-            ->type_name("N")
-            ->check(listSize([&](std::size_t values) { options.Size = values; }));
+    CLI::Option* size = app.add_option("--size", options.Size,
+                                       "Number of values in the list, " + std::to_string(MinListSize) + " to " +
+                                           std::to_string(MaxListSize) + " (default: " + std::to_string(ListSize) +
+                                           ", the window's)")
+                            ->type_name("N")
+                            ->transform(listSize);
+    // given more than once, its lists add up
     CLI::Option* sizesOption =
-        app.add_option("--sizes")
-            ->description("Comma-separated list sizes, at least two different ones, each " +
-                          std::to_string(MinListSize) + " to " + std::to_string(MaxListSize) +
-                          ": run on a list of each size (all drawn from the one seed in the one shape) and report "
-                          "per size the exchanges, comparisons and times, and per procedure the exponent k of n^k "
-                          "that fits each best (none for the time where a median is shorter than the clock measures "
-                          "usefully)")
+        app.add_option("--sizes", options.Sizes,
+                       "Comma-separated list sizes, at least two different ones, each " + std::to_string(MinListSize) +
+                           " to " + std::to_string(MaxListSize) +
+                           ": run on a list of each size (all drawn from the one seed in the one shape) and report "
+                           "per size the exchanges, comparisons and times, and per procedure the exponent k of n^k "
+                           "that fits each best (none for the time where a median is shorter than the clock measures "
+                           "usefully)")
             ->type_name("N")
-            ->expected(1, CLI::detail::expected_max_vector_size)
-            ->check(EachItem(listSize([&](std::size_t values) { options.Sizes.push_back(values); })))
+            ->allow_extra_args(false)
+            ->check(EachItem(listSize))
             ->excludes(size)
             ->excludes(input)
             ->excludes(writeList);
@@ -233,14 +235,12 @@ int main(int argc, char** argv)
         ->type_name("LIST")
         ->allow_extra_args(false)
         ->transform(EachItem(CLI::IsMember(NamesOf(Algorithms), CLI::ignore_case)));
-    app.add_option("--repeat")
-        ->description("Run each procedure N times on fresh copies of the same list (1 to " +
-                      std::to_string(MaxRepeat) +
-                      ") and report the minimum and median time as well; with N above 1 the time and the efficiency "
-                      "index are those of the median, in thousandths of a millisecond (default: 1)")
+    app.add_option("--repeat", options.Repeat,
+                   "Run each procedure N times on fresh copies of the same list (1 to " + std::to_string(MaxRepeat) +
+                       ") and report the minimum and median time as well; with N above 1 the time and the "
+                       "efficiency index are those of the median, in thousandths of a millisecond (default: 1)")
         ->type_name("N")
-        ->check(Decimal<unsigned>(1, MaxRepeat, "a whole number from 1 to " + std::to_string(MaxRepeat),
-                                  [&](unsigned repeat) { options.Repeat = repeat; }));
+        ->transform(Decimal<unsigned>(1, MaxRepeat, "a whole number from 1 to " + std::to_string(MaxRepeat)));
     app.add_option("--format", options.Format, "Output form: table (default), csv or json")
         ->type_name("FORMAT")
         ->transform(CLI::IsMember({"table", "csv", "json"}, CLI::ignore_case));
@@ -263,12 +263,17 @@ int main(int argc, char** argv)
     app.add_flag("--quiet", options.Quiet,
                  "Show no progress line. Without it, a run that takes more than about a second shows one on "
                  "standard error when that is a terminal (never in a pipe or a file)");
-    std::string shapes = "Shapes of the list (--shape), each a permutation of 1..n; positions are drawn from "
-                         "--seed (mt19937_64; a position from 1..m is 1 + floor(m * draw / 2^64)):\n";
+    std::ostringstream shapes;
+    shapes << "Shapes of the list (--shape), each a permutation of 1..n; positions are drawn from --seed "
+              "(mt19937_64; a position from 1..m is 1 + floor(m * draw / 2^64)):\n";
+    // the definitions in one column, two spaces right of the longest name
+    const std::size_t nameWidth = std::ranges::max(ListShapes, {}, [](const TShape& shape) {
+                                      return shape.Name.size();
+                                  }).Name.size();
     for (const TShape& shape : ListShapes)
-        shapes += "  " + std::string(shape.Name) + std::string(15 - shape.Name.size(), ' ') +
-                  std::string(shape.Definition) + "\n";
-    app.footer(shapes + "\n"
+        shapes << "  " << std::left << std::setw(static_cast<int>(nameWidth + 2)) << shape.Name << shape.Definition
+               << "\n";
+    app.footer(shapes.str() + "\n"
                "The table shows the efficiency index with the decimal separator of " +
                std::string(UserDecimalSeparatorSource) + "; csv and json always use a point.\n"
                "Output files are opened before the list is read, so that a path that cannot be written stops "
@@ -278,7 +283,10 @@ int main(int argc, char** argv)
 
     try {
         app.parse(argc, argv);
-        const std::vector<std::size_t>& sizes = options.Sizes;
+        for (const std::string& argument : options.Sizes) {
+            for (const std::string& item : CommaItems(argument))
+                sizes.push_back(*ParseDecimal<std::size_t>(item));
+        }
         for (auto at = sizes.begin(); at != sizes.end(); ++at) {
             if (std::find(sizes.begin(), at, *at) != at)
                 throw CLI::ValidationError("--sizes", "size " + std::to_string(*at) + " given twice");
@@ -352,7 +360,7 @@ int main(int argc, char** argv)
     const std::string separator = UserDecimalSeparator();
     std::string output;
     std::string chart;
-    if (const std::vector<std::size_t>& sizes = options.Sizes; !sizes.empty()) {
+    if (!sizes.empty()) {
         // the same seed for every size: each size's list is the one --size would draw from it
         TProgress progress(ProgressWanted(options.Quiet), sizes, chosen, info.Repeat, true);
         const TGrowth growth = MeasureGrowth(sizes, chosen, info.Repeat, options.Verify,

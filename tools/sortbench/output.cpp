@@ -1,8 +1,7 @@
 // Where sortbench writes: the files named on its command line and the report.
 #include "tools/sortbench/output.h"
 #include "tools/sortbench/console.h"
-
-#include "tools/sortbench/report.h"
+#include "tools/sortbench/utf8.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

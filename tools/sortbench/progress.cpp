@@ -2,11 +2,8 @@
 #include "tools/sortbench/progress.h"
 #include "tools/sortbench/console.h"
 #include "tools/sortbench/output.h"
-#include "tools/sortbench/report.h"
+#include "tools/sortbench/utf8.h"
 
-#ifndef _WIN32
-#include <sys/ioctl.h>
-#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,22 +34,17 @@ extern "C" void NoteInterruption(int signal)
 }
 
 constexpr int EndingSignals[] = {SIGINT, SIGTERM};
-#ifdef _WIN32
-// Windows has signal() alone; the handler it resets before the call is not needed again
-using TSignalAction = void (*)(int);
-#else
-using TSignalAction = struct sigaction;
-#endif
-TSignalAction previousActions[std::size(EndingSignals)];
+using TSignalHandler = void (*)(int);
+TSignalHandler previousHandlers[std::size(EndingSignals)];
 bool caught[std::size(EndingSignals)];
 
-#ifdef _WIN32
 void CatchEndingSignals()
 {
     for (std::size_t k = 0; k < std::size(EndingSignals); ++k) {
-        previousActions[k] = std::signal(EndingSignals[k], NoteInterruption);
-        caught[k] = previousActions[k] != SIG_IGN && previousActions[k] != SIG_ERR;
-        if (!caught[k] && previousActions[k] == SIG_IGN)
+        previousHandlers[k] = std::signal(EndingSignals[k], NoteInterruption);
+        // a signal the program was started to ignore stays ignored
+        caught[k] = previousHandlers[k] != SIG_IGN && previousHandlers[k] != SIG_ERR;
+        if (previousHandlers[k] == SIG_IGN)
             std::signal(EndingSignals[k], SIG_IGN);
     }
 }
@@ -61,34 +53,9 @@ void RestoreEndingSignals()
 {
     for (std::size_t k = 0; k < std::size(EndingSignals); ++k) {
         if (caught[k])
-            std::signal(EndingSignals[k], previousActions[k]);
+            std::signal(EndingSignals[k], previousHandlers[k]);
     }
 }
-#else
-void CatchEndingSignals()
-{
-    for (std::size_t k = 0; k < std::size(EndingSignals); ++k) {
-        sigaction(EndingSignals[k], nullptr, &previousActions[k]);
-        // a signal the program was started to ignore stays ignored
-        caught[k] = previousActions[k].sa_handler != SIG_IGN;
-        if (!caught[k])
-            continue;
-        struct sigaction action {};
-        action.sa_handler = NoteInterruption;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        sigaction(EndingSignals[k], &action, nullptr);
-    }
-}
-
-void RestoreEndingSignals()
-{
-    for (std::size_t k = 0; k < std::size(EndingSignals); ++k) {
-        if (caught[k])
-            sigaction(EndingSignals[k], &previousActions[k], nullptr);
-    }
-}
-#endif
 
 // Ends the program by the signal noted, now that it acts as it did before.
 void RaiseNotedSignal()
@@ -106,13 +73,8 @@ void WriteStandardError(const std::string& text)
 
 std::size_t TerminalColumns()
 {
-#ifdef _WIN32
     const std::size_t columns = ConsoleColumns();
     return columns > 0 ? columns : DefaultColumns;
-#else
-    winsize size{};
-    return ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 ? size.ws_col : DefaultColumns;
-#endif
 }
 
 // The first `columns` characters of `text`.

@@ -1,4 +1,4 @@
-// The forms a run's results are written in: the window's table, CSV, JSON and an SVG chart.
+// The forms a run's results are written in: the window's table, CSV and JSON.
 #pragma once
 
 #include "tools/sortbench/runs.h"
@@ -49,19 +49,3 @@ std::string FormatTable(const TRunInfo& info, std::span<const TRunResult> result
 std::string FormatCsv(const TRunInfo& info, std::span<const TRunResult> results);
 
 std::string FormatJson(const TRunInfo& info, std::span<const TRunResult> results);
-
-// A self-contained SVG bar chart: per procedure the median time and the
-// exchanges, each on a logarithmic axis of its own.
-std::string FormatChart(const TRunInfo& info, std::span<const TRunResult> results, std::string_view separator);
-
-// `text` as valid UTF-8 without control characters; anything else becomes U+FFFD.
-std::string PrintableUtf8(std::string_view text);
-
-// Whether `byte` begins a character: any byte but a UTF-8 continuation byte (10xxxxxx).
-inline bool BeginsCharacter(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-}
-
-// Characters as a terminal shows them: UTF-8 sequences count once.
-std::size_t DisplayWidth(std::string_view text);

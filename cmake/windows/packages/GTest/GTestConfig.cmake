@@ -6,7 +6,8 @@ if(NOT TARGET gtest)
         message(FATAL_ERROR "${_googletest_source} is missing: run `make windows-test` (it installs packages-windows.txt)")
     endif()
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-    # part of the tests, not of what the zip or the installer carry
+    # part of the tests: neither the zip (CPack) nor the Windows Installer package
+    # (scripts/windows/make-msi.sh, from the same install rules) may carry it
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     add_subdirectory("${_googletest_source}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
     # Debian's 1.12 names them itself; older sources do not

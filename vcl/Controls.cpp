@@ -193,13 +193,10 @@ void TLabel::SetCaption(std::string_view caption)
 void TLabel::ShowCaption()
 {
     // the access key is Qt's only where there is a control to move the focus to;
-    // elsewhere its mark is not drawn either
+    // elsewhere its mark is not drawn either. Qt reads the focus control by the caption,
+    // without its marks, where it has no name of its own.
     const QString text = ToQt(m_caption);
-    QWidget* focusControl = Widget()->buddy();
-    Widget()->setText(focusControl ? text : WithoutAccessKeyMarks(text));
-    // a list is read by the name of the caption above it
-    if (focusControl)
-        focusControl->setAccessibleName(WithoutAccessKeyMarks(text));
+    Widget()->setText(Widget()->buddy() ? text : WithoutAccessKeyMarks(text));
     AdjustBounds();
 }
 

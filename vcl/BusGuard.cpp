@@ -5,8 +5,8 @@
 // argument as the property's name, and accessibleInterface, componentInterface,
 // actionInterface, textInterface, tableInterface and the others read each method's arguments
 // as the method has them. A message with fewer arguments than that, GetAll("...Accessible")
-// among them (busctl's and gdbus's introspect send it), ends the program before any face of
-// ours is asked. editableTextInterface grows InsertText's text to the length the message
+// among them (busctl's and gdbus's introspect send it), ends the program before any accessible
+// interface of ours is asked. editableTextInterface grows InsertText's text to the length the message
 // names (text.resize(length)), and valueInterface takes SetCurrentValue's value as the third
 // argument of a Properties Set, also when it comes as a method with one.
 //

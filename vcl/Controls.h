@@ -16,20 +16,18 @@ class QListWidget;
 class QPushButton;
 class QWidget;
 
-class TClientArea;
-
 // What a control's event calls; the sender is not passed, no handler of ours needs it.
 using TNotifyEvent = std::function<void()>;
 
 // Something that parents controls: a form or a group box.
 class TWinControl {
+public:
+    // The Qt widget the children are placed on, for the layer and for tests; the forms
+    // never need it.
+    virtual QWidget* ClientWidget() const = 0;
+
 protected:
     ~TWinControl() = default;
-
-private:
-    friend class TClientArea;
-    // Where the children are placed, as only the layer knows it.
-    virtual TClientArea ClientArea() const = 0;
 };
 
 // What every control offers: bounds in its parent's pixels, enabled state, font, tab
@@ -183,9 +181,7 @@ public:
     void ReadAsTable(int columns, const std::vector<TLabel*>& cells);
 
     QGroupBox* Widget() const;
-
-private:
-    TClientArea ClientArea() const override;
+    QWidget* ClientWidget() const override;
 };
 
 // A separator: a sunken line along the bottom edge of its bounds.

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QScreen>
+#include <QStringList>
 #include <QStyle>
 #include <QtEndian>
 #include <QtMath>
@@ -24,36 +25,48 @@
 
 namespace {
 
-// The faces the forms name, as the fonts-wine package ships them. On Windows they are
-// loaded under families of the program's own (as long as the names they replace): Windows
-// has raster faces named "MS Sans Serif" and "Fixedsys" that Qt lists but cannot draw a
-// single letter of, and a face of the same name there would hide or replace the carried one.
-struct TMetricFace {
+// A face the program may load itself: its family as its file names it, the file, and the
+// family it is loaded under on Windows (as long as the name it replaces), where it differs.
+struct TFaceFile {
     const char* family;
     const char* file;
-    const char* ownFamily;
+    const char* ownFamily = nullptr;
 };
-constexpr TMetricFace MetricFaces[] = {
+
+// The faces the forms name, as the fonts-wine package ships them. On Windows they are
+// loaded under families of the program's own: Windows has raster faces named "MS Sans Serif"
+// and "Fixedsys" that Qt lists but cannot draw a single letter of, and a face of the same
+// name there would hide or replace the carried one.
+constexpr TFaceFile MetricFaces[] = {
     {"MS Sans Serif", "ms_sans_serif.ttf", "SD Sans Serif"},
     {"Fixedsys", "fixedsys.ttf", "SD Fixed"},
     {"Symbol", "symbol.ttf", "SD Sym"},
 };
 
-const TMetricFace* MetricFace(const std::string& name)
+// The faces that stand in for the metric ones (QtFont), which every Linux desktop has and
+// the program carries on Windows.
+constexpr TFaceFile StandInFaces[] = {
+    {"Liberation Sans", "LiberationSans-Regular.ttf"},
+    {"Liberation Sans", "LiberationSans-Bold.ttf"},
+    {"Liberation Mono", "LiberationMono-Regular.ttf"},
+    {"DejaVu Sans", "DejaVuSans.ttf"},
+};
+
+const TFaceFile* MetricFace(const std::string& name)
 {
     const auto found = std::find_if(std::begin(MetricFaces), std::end(MetricFaces),
-                                    [&](const TMetricFace& face) { return name == face.family; });
+                                    [&](const TFaceFile& face) { return name == face.family; });
     return found != std::end(MetricFaces) ? found : nullptr;
 }
 
 // The family Qt knows the face by.
-QString LoadedFamily(const TMetricFace& face)
+QString LoadedFamily(const TFaceFile& face)
 {
 #ifdef Q_OS_WIN
-    return QLatin1String(face.ownFamily);
-#else
-    return QLatin1String(face.family);
+    if (face.ownFamily)
+        return QLatin1String(face.ownFamily);
 #endif
+    return QLatin1String(face.family);
 }
 
 // True when `family` resolves to a face of that very name, not to a substitute.
@@ -64,50 +77,59 @@ bool HasFace(const QString& family)
     return QFontInfo(font).family() == family;
 }
 
-// On Linux from Debian's fonts-wine, the install's data folder or the program's own folder,
-// where the system has no face of that name; on Windows always from the program's own
-// folder, where the zip carries them, under their own families.
-void LoadMetricFaces()
+// The folders the program's faces are loaded from, first first: on Linux Debian's
+// fonts-wine, the install's data folder and the program's own folder; on Windows the
+// program's own folder, where the zip carries them.
+QStringList FaceFolders()
 {
     const QString programDir = QCoreApplication::applicationDirPath();
 #ifdef Q_OS_WIN
-    for (const TMetricFace& face : MetricFaces) {
-        QFile file(QDir(programDir).filePath(QLatin1String(face.file)));
-        if (file.open(QIODevice::ReadOnly))
-            QFontDatabase::addApplicationFontFromData(
-                WithFamilyRenamed(file.readAll(), QLatin1String(face.family), LoadedFamily(face)));
-    }
+    return {programDir};
 #else
-    const QString dirs[] = {
-        QStringLiteral("/usr/share/wine/fonts"),
-        programDir + QStringLiteral("/../share/sortdemo/fonts"),
-        programDir,
-    };
-    for (const TMetricFace& face : MetricFaces) {
-        if (HasFace(QLatin1String(face.family)))
-            continue;
-        for (const QString& dir : dirs) {
-            const QString path = QDir(dir).filePath(QLatin1String(face.file));
-            if (QFileInfo::exists(path) && QFontDatabase::addApplicationFont(path) != -1)
-                break;
-        }
-    }
+    return {QStringLiteral("/usr/share/wine/fonts"), programDir + QStringLiteral("/../share/sortdemo/fonts"),
+            programDir};
 #endif
 }
 
-// The faces that stand in for the metric ones (QtFont) come with every Linux desktop; on
-// Windows the zip carries them beside the program. Loaded on first use, which needs the
-// application object.
+// Adds the face in the file `path` to Qt's, under the family `loaded`: as it is where that
+// is the family it has, renamed otherwise.
+int AddFace(const QString& path, const QString& family, const QString& loaded)
+{
+    if (loaded == family)
+        return QFontDatabase::addApplicationFont(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return QFontDatabase::addApplicationFontFromData(WithFamilyRenamed(file.readAll(), family, loaded));
+}
+
+// Loads each of `faces` from the first folder that holds its file, under the family Qt is
+// to know it by. With `unlessInstalled`, a face loaded under the name it has gives way to
+// the system's face of that name.
+template <std::size_t N>
+void LoadFaces(const TFaceFile (&faces)[N], bool unlessInstalled)
+{
+    for (const TFaceFile& face : faces) {
+        const QString family = QLatin1String(face.family);
+        const QString loaded = LoadedFamily(face);
+        if (unlessInstalled && loaded == family && HasFace(family))
+            continue;
+        for (const QString& dir : FaceFolders()) {
+            const QString path = QDir(dir).filePath(QLatin1String(face.file));
+            if (QFileInfo::exists(path) && AddFace(path, family, loaded) != -1)
+                break;
+        }
+    }
+}
+
+// The stand-in faces on Windows, loaded on first use, which needs the application object.
 void LoadStandInFaces()
 {
 #ifdef Q_OS_WIN
     if (qGuiApp == nullptr)
         return;
     static const bool loaded = [] {
-        const QDir programDir(QCoreApplication::applicationDirPath());
-        for (const char* file :
-             {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationMono-Regular.ttf", "DejaVuSans.ttf"})
-            QFontDatabase::addApplicationFont(programDir.filePath(QLatin1String(file)));
+        LoadFaces(StandInFaces, false);
         return true;
     }();
     Q_UNUSED(loaded);
@@ -122,9 +144,9 @@ bool MetricFacesDrawable()
     if (qGuiApp == nullptr)
         return false;
     static const bool drawable = [] {
-        LoadMetricFaces();
+        LoadFaces(MetricFaces, true);
         const bool present = std::all_of(std::begin(MetricFaces), std::end(MetricFaces),
-                                         [](const TMetricFace& face) { return HasFace(LoadedFamily(face)); });
+                                         [](const TFaceFile& face) { return HasFace(LoadedFamily(face)); });
         if (qEnvironmentVariable("SORTDEMO_FONTS") == QLatin1String("metric"))
             return present;
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -301,6 +323,14 @@ QByteArray WithFamilyRenamed(QByteArray face, const QString& family, const QStri
         ++renamed;
     }
     return renamed > 0 ? face : QByteArray();
+}
+
+TFontEngine::TFontEngine()
+{
+#ifdef Q_OS_WIN
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("windows:fontengine=freetype"));
+#endif
 }
 
 void UseMetricFaces(bool use)

@@ -4,6 +4,7 @@
 #include "vcl/internal/Accessible.h"
 #include "vcl/internal/Faces.h"
 #include "vcl/internal/FormWindow.h"
+#include "vcl/internal/TabOrder.h"
 #include "vcl/internal/Widgets.h"
 
 #include <QAccessible>
@@ -12,7 +13,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -130,9 +130,9 @@ TForm::~TForm()
     m_window->hide();
 }
 
-TClientArea TForm::ClientArea() const
+QWidget* TForm::ClientWidget() const
 {
-    return TClientArea(m_window.get());
+    return m_window.get();
 }
 
 QDialog* TForm::Widget() const
@@ -370,22 +370,6 @@ TButton* TForm::DefaultButton() const
 
 TApplication* Application = nullptr;
 
-// On Windows, Qt draws text through FreeType, as on Linux: the forms' faces are bitmap
-// strikes in TrueType files, which wine's own font system will not load from a program's
-// folder, and FreeType draws and measures them as the layouts were measured. Chosen before
-// the application object reads the platform; a platform named from outside wins.
-namespace {
-struct TFontEngine {
-    TFontEngine()
-    {
-#ifdef Q_OS_WIN
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("windows:fontengine=freetype"));
-#endif
-    }
-};
-} // namespace
-
 // The toolkit the program runs on.
 struct TApplication::TToolkit {
     TToolkit(int& argc, char** argv) : Application(argc, argv) {}
@@ -483,9 +467,3 @@ void TApplication::Terminate()
     QCoreApplication::quit();
 }
 
-std::string DecimalSeparator()
-{
-    // the default locale is the user's unless the program sets another, which it
-    // never does; Qt knows every region's conventions, installed on the system or not
-    return QLocale().decimalPoint().toStdString();
-}

@@ -89,11 +89,10 @@ public:
 
     // The Qt window behind the form, for tests.
     QDialog* Widget() const;
+    QWidget* ClientWidget() const override;
 
 private:
     friend class TFormWindow;
-
-    TClientArea ClientArea() const override;
 
     void ApplyBorder();
     void ApplyOuterSize();
@@ -174,6 +173,3 @@ private:
 // The one application object, while it exists.
 extern TApplication* Application;
 
-// The decimal separator of the user's regional settings (LC_ALL, LC_NUMERIC or LANG
-// on Unix, the regional options on Windows).
-std::string DecimalSeparator();

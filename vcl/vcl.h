@@ -4,3 +4,4 @@
 #include "vcl/Controls.h"
 #include "vcl/Fonts.h"
 #include "vcl/Forms.h"
+#include "vcl/Locale.h"

@@ -324,13 +324,10 @@ TEST_P(InfoDialog, NoTextIsClippedAndNoControlsOverlap)
         SCOPED_TRACE(control.name);
         const QRect bounds = controls[i]->geometry();
         EXPECT_TRUE(form->Widget()->rect().contains(bounds)) << "reaches " << bounds.right() << "," << bounds.bottom();
-        if (control.kind == Kind::Line) {
-            const auto* label = static_cast<QLabel*>(controls[i]);
-            const QRect text = QFontMetrics(label->font())
-                                   .boundingRect(QRect(0, 0, bounds.width(), 1000),
-                                                 label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
-            EXPECT_LE(text.width(), bounds.width());
-            EXPECT_LE(text.height(), bounds.height());
+        // a sign is drawn in the place the Symbol face keeps it, which Qt's measure does not
+        // know; that it fits its blank is checked by its pixels
+        if (control.kind != Kind::Sign) {
+            EXPECT_TRUE(TextFits(controls[i]));
         }
         // signs are drawn over their lines on purpose; where they sit is checked by their pixels
         for (std::size_t j = 0; j < controls.size(); ++j) {

@@ -147,7 +147,7 @@ TEST_F(MainWindow, EveryControlHasItsKindPlaceTextAndInitialState)
         SCOPED_TRACE(control.name);
         ASSERT_NE(control.control, nullptr);
         EXPECT_TRUE(IsOfKind(control.control->Widget(), control.kind));
-        EXPECT_EQ(control.control->Widget()->parentWidget(), ClientWidget(control.parent));
+        EXPECT_EQ(control.control->Widget()->parentWidget(), control.parent->ClientWidget());
         EXPECT_EQ(TextOf(control), control.text);
         EXPECT_EQ(control.control->Enabled(), control.enabled);
 
@@ -176,7 +176,8 @@ TEST_F(MainWindow, NoTextIsClippedAndNoControlsOverlap)
     for (const Control& control : layout) {
         SCOPED_TRACE(control.name);
         const QRect bounds = control.control->Widget()->geometry();
-        EXPECT_TRUE(ClientWidget(control.parent)->rect().contains(bounds));
+        EXPECT_TRUE(control.parent->ClientWidget()->rect().contains(bounds));
+        EXPECT_TRUE(TextFits(control.control->Widget()));
         // a label fitted to its text is as wide as the layout stored it in the faces of
         // its metrics, and no wider in the faces that stand in for them
         if (control.sizing != Sizing::Stored) {

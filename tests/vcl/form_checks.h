@@ -15,6 +15,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <cstdlib>
@@ -66,6 +68,43 @@ inline testing::AssertionResult IsDrawnIn(const QWidget* widget, const TFont& fo
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << actual.toString().toStdString() << " instead of "
                                        << wanted.toString().toStdString();
+}
+
+// Whether the text of `widget`, a button or a label, fits inside it as the style lays it
+// out: a button's caption with the style's margins around it (QStyle::sizeFromContents, less
+// the minimum size some styles prefer, which is a wish and no room the text needs; a default
+// button is drawn a pixel smaller all round), a label's text inside its own contents rectangle
+// with its alignment and word wrap. Other widgets have nothing to fit.
+inline testing::AssertionResult TextFits(const QWidget* widget)
+{
+    QSize room;
+    QSize text;
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        if (button->autoDefault() || button->isDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        // a contents size no style's minimum reaches, so that only the margins are added to it
+        const QSize large(1000, 1000);
+        const QSize margins = button->style()->sizeFromContents(QStyle::CT_PushButton, &option, large, button) - large;
+        const int defaultFrame = button->isDefault() ? 2 : 0;
+        room = button->size();
+        text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()) + margins
+               + QSize(defaultFrame, defaultFrame);
+    } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0)
+                          | (label->buddy() ? Qt::TextShowMnemonic : 0);
+        room = label->contentsRect().size();
+        text = label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text()).size();
+    } else {
+        return testing::AssertionSuccess();
+    }
+    if (text.width() <= room.width() && text.height() <= room.height())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "\"" << widget->property("text").toString().toStdString() << "\" needs "
+                                       << text.width() << "x" << text.height() << " pixels, has " << room.width()
+                                       << "x" << room.height();
 }
 
 // Makes `name` the user's regional settings while it lives.

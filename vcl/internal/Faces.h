@@ -39,6 +39,15 @@ void DrawFormText(QPainter& painter, const QRect& rect, int flags, const QString
                   const QStyle& style, const QPalette& palette, bool enabled,
                   QPalette::ColorRole role = QPalette::WindowText);
 
+// Chooses the font engine before the application object reads the platform, as a member
+// built before it: on Windows, Qt draws text through FreeType, as on Linux. The forms' faces
+// are bitmap strikes in TrueType files, which wine's own font system will not load from a
+// program's folder, and FreeType draws and measures them as the layouts were measured. A
+// platform named from outside wins.
+struct TFontEngine {
+    TFontEngine();
+};
+
 // The TrueType or OpenType face `face` with its family, full and typographic family names
 // that read `family` changed to `newFamily`, a name of the same length (written in place, so
 // that no offset moves). Empty where the names differ in length, no name reads `family`, or

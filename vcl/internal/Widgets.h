@@ -1,5 +1,5 @@
-// Inside the layer: the Qt widgets the controls stand on, the way from a widget back to
-// its control, the tab order, and the way into Qt's strings. The forms never see this.
+// Inside the layer: the Qt widgets the controls stand on, and the way into Qt's strings.
+// The forms never see this.
 #pragma once
 
 #include "vcl/Controls.h"
@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QString>
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,43 +20,6 @@ inline QString ToQt(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// Where a form or a group box places its children.
-class TClientArea {
-public:
-    explicit TClientArea(QWidget* widget) : m_widget(widget) {}
-
-    static QWidget* Of(const TWinControl& parent) { return parent.ClientArea().m_widget; }
-
-private:
-    QWidget* m_widget;
-};
-
-// The Qt widget the children of `parent` are placed on.
-inline QWidget* ClientWidget(const TWinControl* parent)
-{
-    return TClientArea::Of(*parent);
-}
-
-// Ties a control to its widget: a child of the widget, it ends the control when the
-// widget goes, and holds the control's place in its parent's tab order.
-class TControlLink : public QObject {
-    Q_OBJECT
-public:
-    TControlLink(QWidget* widget, TControl* control) : QObject(widget), Control(control) {}
-    ~TControlLink() override { delete Control; }
-    TControlLink(const TControlLink&) = delete;
-    TControlLink& operator=(const TControlLink&) = delete;
-
-    TControl* const Control;
-    std::optional<int> TabOrder;
-};
-
-// The control that stands on `widget`, if any.
-TControl* ControlOf(const QWidget* widget);
-
-// Chains the controls on `window` for Tab by their places in the tab order.
-void ArrangeTabOrder(QWidget* window);
 
 // A push button whose heavier frame marks it as the default button.
 class TButtonWidget : public QPushButton {
@@ -94,6 +56,10 @@ class TListBoxWidget : public QListWidget {
     Q_OBJECT
 public:
     explicit TListBoxWidget(QWidget* parent);
+
+    // Every line is `height` pixels high.
+    void SetItemHeight(int height);
+    int ItemHeight() const;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -22,7 +22,7 @@ cmake --install "$build" --prefix "$scratch/root" --strip > "$scratch/install.lo
 cp "$packaging/icons/sortdemo.ico" "$scratch/"
 cd "$scratch"
 # every file of the install, one component each, in a fixed order, so that two builds of one
-# commit list the same
+# commit hold the same components (wixl-heat names the folders anew on each run)
 find root -type f | LC_ALL=C sort |
     wixl-heat --prefix root/ --var var.SourceDir --directory-ref INSTALLDIR --component-group ProgramFiles --win64 \
     > files.wxs

@@ -1,19 +1,19 @@
 #!/usr/bin/python3
-"""sortdemo against an accessibility client that asks anything: for each accessible face of
+"""sortdemo against an accessibility client that asks anything: for each accessible object of
 the program (the window, the two lists and their lines, the statistics table and its cells,
 the announcement, an info dialog and its lines), before Start, after it, during a sort,
 after it, during and after a second Start and around an info dialog, every method of every
 AT-SPI interface over the bus, with arguments below 0, past the end, on an empty list, huge,
 and on objects held from before the lists were emptied and filled again. The program must
-live through all of it and go on answering; where a face offers the interface, an argument
+live through all of it and go on answering; where an accessible offers the interface, an argument
 out of range must get the bus's "nothing" (an error, "", 0, -1, false, the null object), and
 a held line must be gone or be the line now at its place.
 
 The calls go straight to the program over D-Bus, as a client that does not go through
-libatspi's checks may send them; a call to an interface the face does not offer goes out
+libatspi's checks may send them; a call to an interface the accessible does not offer goes out
 with one set of arguments, and the program must live through it but may answer as it likes.
 
-First, on the root, a button and the faces above after Start, messages that do not fit:
+First, on the root, a button and the accessibles above after Start, messages that do not fit:
 each method with too few arguments and with arguments of the wrong types, the properties'
 calls with other arguments than theirs, GetAll, a value set as a method, a text inserted
 longer than it is; then busctl's and gdbus's introspect on the root. The program must live
@@ -26,10 +26,10 @@ a11y_session.sh). Usage:
                                               live through
   hostile_client_test.py SORTDEMO --survey    all of the table: starts the program again after
                                               each call that ends it and lists them all (once a
-                                              method ended it on a face, no more arguments out
-                                              of range for it on faces of that kind)
+                                              method ended it on an accessible, no more arguments out
+                                              of range for it on accessibles of that kind)
   ... --spare-known                           without the calls known to end the program with
-                                              Qt 6.4 on the faces this test was written on
+                                              Qt 6.4 on the accessibles this test was written on
   hostile_client_test.py SORTDEMO --soak MIN  MIN minutes of random calls from the table and
                                               messages that do not fit on everything, while
                                               the Enter walk runs; with
@@ -252,161 +252,162 @@ def nothing(value):
 # --- the table of calls ---------------------------------------------------------------
 #
 # Each row: interface, method, D-Bus signature, and the arguments it is called with, by
-# kind. A kind yields (arguments, out of range) for a face, from what the face says of itself.
+# kind. A kind yields (arguments, out of range) for an accessible, from what the accessible says of itself.
 
 def edges(count):
     """Indices around a range of `count`: below it, its ends, past it, huge."""
     return list(dict.fromkeys([-1, 0, count - 1, count, count + 1, 99999, INT_MAX, INT_MIN]))
 
 
-def kind_none(face):
+def kind_none(accessible):
     yield (), False
 
 
-def kind_child(face):
-    for index in edges(face.child_count):
-        yield (index,), not 0 <= index < face.child_count
+def kind_child(accessible):
+    for index in edges(accessible.child_count):
+        yield (index,), not 0 <= index < accessible.child_count
 
 
-def kind_row(face):
-    for row in edges(face.rows):
-        yield (row,), not 0 <= row < face.rows
+def kind_row(accessible):
+    for row in edges(accessible.rows):
+        yield (row,), not 0 <= row < accessible.rows
 
 
-def kind_column(face):
-    for column in edges(face.columns):
-        yield (column,), not 0 <= column < face.columns
+def kind_column(accessible):
+    for column in edges(accessible.columns):
+        yield (column,), not 0 <= column < accessible.columns
 
 
-def kind_cell(face):
+def kind_cell(accessible):
     # each row edge in the first column, each column edge in the first row, and both wrong
-    cells = [(row, 0) for row in edges(face.rows)] + [(0, column) for column in edges(face.columns)] + \
-        [(-1, -1), (face.rows, face.columns), (INT_MAX, INT_MAX), (INT_MIN, INT_MIN)]
+    cells = [(row, 0) for row in edges(accessible.rows)] + [(0, column) for column in edges(accessible.columns)] + \
+        [(-1, -1), (accessible.rows, accessible.columns), (INT_MAX, INT_MAX), (INT_MIN, INT_MIN)]
     for row, column in dict.fromkeys(cells):
-        yield (row, column), not (0 <= row < face.rows and 0 <= column < face.columns)
+        yield (row, column), not (0 <= row < accessible.rows and 0 <= column < accessible.columns)
 
 
-def kind_index(face):
-    count = face.rows * face.columns
+def kind_index(accessible):
+    count = accessible.rows * accessible.columns
     for index in edges(count):
         yield (index,), not 0 <= index < count
 
 
-def kind_action(face):
-    for index in edges(face.actions):
-        yield (index,), not 0 <= index < face.actions
+def kind_action(accessible):
+    for index in edges(accessible.actions):
+        yield (index,), not 0 <= index < accessible.actions
 
 
-def kind_coords(face):
+def kind_coords(accessible):
     for coords in COORDS:
         yield (coords,), False
 
 
-def kind_point(face):
-    for x, y in [face.centre, (-1, -1), (INT_MAX, INT_MAX), (INT_MIN, INT_MIN)]:
+def kind_point(accessible):
+    for x, y in [accessible.centre, (-1, -1), (INT_MAX, INT_MAX), (INT_MIN, INT_MIN)]:
         for coords in (0, 1, 3):
             yield (x, y, coords), abs(x) >= INT_MAX and coords in (0, 1)
 
 
-def kind_offset(face):
-    for offset in edges(face.characters):
+def kind_offset(accessible):
+    for offset in edges(accessible.characters):
         yield (offset,), False
 
 
-def kind_offset_boundary(face):
-    for offset in edges(face.characters):
+def kind_offset_boundary(accessible):
+    for offset in edges(accessible.characters):
         for boundary in (0, 2, 6, 7, UINT_MAX):
             yield (offset, boundary), False
 
 
-def kind_offset_coords(face):
-    for offset in edges(face.characters):
+def kind_offset_coords(accessible):
+    for offset in edges(accessible.characters):
         for coords in COORDS:
             yield (offset, coords), False
 
 
-def kind_range(face):
+def kind_range(accessible):
+    characters = accessible.characters
     # a range whose end is far past its start would have the bridge walk every offset between
-    for start, end in [(0, -1), (0, 0), (-1, 0), (0, face.characters), (face.characters, face.characters + 1),
+    for start, end in [(0, -1), (0, 0), (-1, 0), (0, characters), (characters, characters + 1),
                        (INT_MAX, INT_MAX), (INT_MIN, INT_MIN + 1), (5, 2)]:
         yield (start, end), False
 
 
-def kind_range_coords(face):
-    for (start, end), _ in kind_range(face):
+def kind_range_coords(accessible):
+    for (start, end), _ in kind_range(accessible):
         for coords in (0, 1, 3):
             yield (start, end, coords), False
 
 
-def kind_selection(face):
+def kind_selection(accessible):
     for index in (-1, 0, 1, INT_MAX, INT_MIN):
         yield (index,), False
 
 
-def kind_set_selection(face):
+def kind_set_selection(accessible):
     for index in (-1, 0, INT_MAX):
-        for (start, end), _ in kind_range(face):
+        for (start, end), _ in kind_range(accessible):
             yield (index, start, end), False
 
 
-def kind_extents(face):
+def kind_extents(accessible):
     yield (0, 0, 10, 10, 0), False
     yield (INT_MIN, INT_MIN, INT_MAX, INT_MAX, UINT_MAX), False
 
 
-def kind_position(face):
+def kind_position(accessible):
     yield (0, 0, 0), False
     yield (INT_MIN, INT_MAX, UINT_MAX), False
 
 
-def kind_size(face):
+def kind_size(accessible):
     yield (0, 0), False
     yield (INT_MAX, INT_MIN), False
 
 
-def kind_scroll_point(face):
+def kind_scroll_point(accessible):
     yield (0, 0, 0), False
     yield (UINT_MAX, INT_MIN, INT_MAX), False
 
 
-def kind_bounded(face):
+def kind_bounded(accessible):
     yield (0, 0, 100, 100, 0, 0, 0), False
     yield (INT_MIN, INT_MIN, INT_MAX, INT_MAX, UINT_MAX, UINT_MAX, UINT_MAX), False
 
 
-def kind_attribute(face):
+def kind_attribute(accessible):
     for offset in (-1, 0, INT_MAX):
         yield (offset, "weight"), False
 
 
-def kind_run(face):
+def kind_run(accessible):
     for offset in (-1, 0, INT_MAX):
         yield (offset, True), False
 
 
-def kind_small_range(face):
+def kind_small_range(accessible):
     # EditableText: arguments the bridge does not grow a string by
     for start, end in [(0, 0), (0, -1), (0, 1)]:
         yield (start, end), False
 
 
-def kind_small_position(face):
+def kind_small_position(accessible):
     yield (0,), False
 
 
-def kind_insert(face):
+def kind_insert(accessible):
     yield (0, "x", 1), False
 
 
-def kind_contents(face):
+def kind_contents(accessible):
     yield ("x",), False
 
 
-def kind_value(face):
+def kind_value(accessible):
     yield (ATSPI + "Value", "CurrentValue", GLib.Variant("d", 1e300)), False
 
 
-def kind_locale(face):
+def kind_locale(accessible):
     yield (0,), False
     yield (UINT_MAX,), False
 
@@ -539,14 +540,14 @@ CALLS = [
     ("Value", "SetCurrentValue", "set", kind_value),
 ]
 
-# The arguments for an interface the face does not offer: the first of its kind. The bridge
+# The arguments for an interface the accessible does not offer: the first of its kind. The bridge
 # takes the call all the same (a cell takes every Table call, for one); the program must live
 # through it.
 FEW = 1
 
 
-class Face:
-    """What a face says of itself, for the arguments of the calls."""
+class Accessible:
+    """What an accessible says of itself, for the arguments of the calls."""
 
     def __init__(self, client, path, what):
         self.path = path
@@ -568,11 +569,11 @@ class Face:
         return ATSPI + interface in self.interfaces
 
 
-def calls_for(face):
-    """The calls of the table for `face`: (interface, method, signature, arguments, out of range)."""
+def calls_for(accessible):
+    """The calls of the table for `accessible`: (interface, method, signature, arguments, out of range)."""
     for interface, method, signature, kind in CALLS:
-        offered = face.offers(interface)
-        argument_sets = list(kind(face))
+        offered = accessible.offers(interface)
+        argument_sets = list(kind(accessible))
         if not offered:
             argument_sets = [(arguments, False) for arguments, _ in argument_sets[:FEW]]
         for arguments, out_of_range in argument_sets:
@@ -612,10 +613,10 @@ PROPERTIES = "org.freedesktop.DBus.Properties"
 OTHER_TYPE = {"i": ("s", "x"), "u": ("s", "x"), "s": ("i", 7), "b": ("s", "x"), "d": ("s", "x")}
 
 
-def misfits(face):
-    """The messages that do not fit for `face`: too few arguments, arguments of the wrong
+def misfits(accessible):
+    """The messages that do not fit for `accessible`: too few arguments, arguments of the wrong
     types, properties asked wrongly, a value set as a method, a text inserted longer than it is."""
-    for interface in sorted({"Accessible"} | {name[len(ATSPI):] for name in face.interfaces}):
+    for interface in sorted({"Accessible"} | {name[len(ATSPI):] for name in accessible.interfaces}):
         yield PROPERTIES, "GetAll", "s", (ATSPI + interface,), "dict"
     yield PROPERTIES, "GetAll", "", (), "error"
     yield PROPERTIES, "Get", "", (), "error"
@@ -632,7 +633,7 @@ def misfits(face):
     for interface, method, signature, kind in CALLS:
         if signature in ("", "property", "set"):
             continue
-        arguments = next(kind(face))[0]
+        arguments = next(kind(accessible))[0]
         for count in range(len(signature)):
             yield ATSPI + interface, method, signature[:count], arguments[:count], "error"
         others = [OTHER_TYPE[code] for code in signature]
@@ -663,14 +664,14 @@ def generic_tools(client):
             yield command[0], None, "no answer within %d s" % ANSWER_SECONDS
 
 
-# calls sent at once to a face, the next batch once all are answered
+# calls sent at once to an accessible, the next batch once all are answered
 BATCH = 100
 
 
-# --- the program's faces, as a client finds them -----------------------------------------
+# --- the program's accessibles, as a client finds them -----------------------------------------
 
 class Program:
-    """The running program as a client sees it: its faces by what they are."""
+    """The running program as a client sees it: its accessibles by what they are."""
 
     def __init__(self, sortdemo):
         self.process, _ = start_program(sortdemo)
@@ -743,7 +744,7 @@ class Program:
             time.sleep(0.05)
         fail("timed out waiting for " + what)
 
-    def faces(self, with_window=False):
+    def accessibles(self, with_window=False):
         """[(path, what)]: the lists and a few of their lines, the statistics table and some
         of its cells, the announcement's notification where there is one; the window too
         if asked."""
@@ -777,28 +778,28 @@ class Program:
                 self.held.append((line[1], "line %d of the %s list, held from before" % (row, what), list_path))
 
 
-# The calls that end the program with Qt 6.4's bridge on the faces as they were when this
+# The calls that end the program with Qt 6.4's bridge on the accessibles as they were when this
 # test was written; `--spare-known` leaves them out of the table and the soak, to find what
 # else there is.
 KNOWN_CELL_CALLS = ("GetRowExtentAt", "GetColumnExtentAt", "IsSelected", "GetRowColumnExtentsAtIndex")
 
 
-def known_killer(face, interface, method, arguments):
+def known_killer(accessible, interface, method, arguments):
     if interface != "Table":
         return False
-    if not face.offers("Table"):
+    if not accessible.offers("Table"):
         return True
     if method not in KNOWN_CELL_CALLS:
         return False
     if method == "GetRowColumnExtentsAtIndex":
-        return not 0 <= arguments[0] < face.rows * face.columns
-    return not (0 <= arguments[0] < face.rows and 0 <= arguments[1] < face.columns)
+        return not 0 <= arguments[0] < accessible.rows * accessible.columns
+    return not (0 <= arguments[0] < accessible.rows and 0 <= arguments[1] < accessible.columns)
 
 
 # --- the run ------------------------------------------------------------------------------
 
 class Run:
-    """The table of calls on each face in each state of the program. `survey`: goes on after
+    """The table of calls on each accessible in each state of the program. `survey`: goes on after
     a call that ends the program, in a program started again and brought to the same state."""
 
     def __init__(self, sortdemo, survey, spare_known):
@@ -806,25 +807,25 @@ class Run:
         self.survey = survey
         self.spare_known = spare_known
         self.killers = []  # (state, what ended the program and how)
-        self.wrong = []  # (state, face, call, answer)
+        self.wrong = []  # (state, accessible, call, answer)
         self.calls = 0
         self.pinning = False  # calling one at a time, to find which call of a batch ended the program
         self.began = time.monotonic()
-        self.last = None  # the last call sent: (state, kind of face, offered, method)
-        self.killed = set()  # (state, kind of face, method) that ended the program
-        self.killed_anywhere = set()  # (kind of face, method) on an interface it does not offer
+        self.last = None  # the last call sent: (state, kind of accessible, offered, method)
+        self.killed = set()  # (state, kind of accessible, method) that ended the program
+        self.killed_anywhere = set()  # (kind of accessible, method) on an interface it does not offer
         self.misfits_killed = set()  # (interface, method, signature) of messages that do not fit that ended it
 
     def states(self):
         """(name, bring: program -> None, probe: program -> [(path, what)] or a burst)."""
         return [
-            ("before Start", lambda p: None, lambda p: p.faces(with_window=True)),
-            ("after Start", self.start, lambda p: p.faces()),
+            ("before Start", lambda p: None, lambda p: p.accessibles(with_window=True)),
+            ("after Start", self.start, lambda p: p.accessibles()),
             ("during LinearSort", None, self.during_sort),
-            ("after LinearSort", self.finish_sort, lambda p: p.faces(with_window=True)),
+            ("after LinearSort", self.finish_sort, lambda p: p.accessibles(with_window=True)),
             ("during the second Start", None, self.during_start),
             ("after the second Start", self.finish_start, self.after_second_start),
-            ("with an info dialog open", self.open_dialog, self.dialog_faces),
+            ("with an info dialog open", self.open_dialog, self.dialog_accessibles),
             # the dialog, its first line of text and its first formula line
             ("after the dialog closed", self.close_dialog, lambda p: [p.held[i] for i in (0, 1, 3)]),
         ]
@@ -860,7 +861,7 @@ class Run:
             if dialogs:
                 program.dialog = dialogs[0]
                 program.held = [(path, "%s in the dialog, held from before it closed" % what, None)
-                                for path, what in self.dialog_faces(program)]
+                                for path, what in self.dialog_accessibles(program)]
                 return
             time.sleep(0.1)
         fail("the info dialog did not open")
@@ -913,9 +914,9 @@ class Run:
         return calls
 
     def after_second_start(self, program):
-        return program.held + program.faces()
+        return program.held + program.accessibles()
 
-    def dialog_faces(self, program):
+    def dialog_accessibles(self, program):
         # its lines and texts; not its button, which would close it
         return [(program.dialog, "the info dialog")] + [
             (path, "%s %r" % (program.client.role(path), program.client.name_of(path)))
@@ -925,10 +926,10 @@ class Run:
     # the messages that do not fit
 
     def misfits(self):
-        """The messages that do not fit, one at a time, on the root, a button and the faces
+        """The messages that do not fit, one at a time, on the root, a button and the accessibles
         of the table of calls after Start; then the D-Bus browsers on the root. In a survey,
         goes on after each message that ends the program, in a program started again, and
-        does not send that message to the other faces."""
+        does not send that message to the other accessibles."""
         position = 0
         while position is not None:
             program = Program(self.sortdemo)
@@ -941,11 +942,12 @@ class Run:
         """From message `skip` on; returns where to go on in the next program, or None."""
         state = "messages that do not fit"
         self.start(program)
-        faces = [(ROOT, "the root"), (program.button("Start"), "the Start button")] + program.faces(with_window=True)
+        accessibles = [(ROOT, "the root"), (program.button("Start"), "the Start button")]
+        accessibles += program.accessibles(with_window=True)
         index = 0
-        for path, what in faces:
-            face = Face(program.client, path, what)
-            for interface, method, signature, arguments, expected in misfits(face):
+        for path, what in accessibles:
+            accessible = Accessible(program.client, path, what)
+            for interface, method, signature, arguments, expected in misfits(accessible):
                 index += 1
                 if index <= skip or (interface, method, signature) in self.misfits_killed:
                     continue
@@ -969,8 +971,8 @@ class Run:
                 return self.misfit_ended(state, "%s on %s introspect of the root" % (ended, command), index)
             if code != 0:
                 self.wrong.append((state, "the root", command + " introspect", output.strip()[-300:]))
-        print("%s: %d faces, %d messages, all answered (%.1f s so far)" % (
-            state, len(faces), index, time.monotonic() - self.began), flush=True)
+        print("%s: %d accessibles, %d messages, all answered (%.1f s so far)" % (
+            state, len(accessibles), index, time.monotonic() - self.began), flush=True)
         return None
 
     def misfit_ended(self, state, how, index):
@@ -1014,7 +1016,7 @@ class Run:
                         state, len(answers), len(what), time.monotonic() - self.began))
                 else:
                     index = self.probe(program, state, what, first_call if number == first_state else 0)
-                    print("%s: %d faces, %d calls, all answered (%.1f s so far)" % (
+                    print("%s: %d accessibles, %d calls, all answered (%.1f s so far)" % (
                         state, len(what), index, time.monotonic() - self.began))
             except Ended as ended:
                 if getattr(ended, "pin", False):
@@ -1032,29 +1034,29 @@ class Run:
                 return (number, ended.index) if ended.index is not None else (number + 1, 0)
         return None
 
-    def probe(self, program, state, faces, skip):
-        """The table of calls on each of `faces` ([(path, what[, list])]), from call `skip` on.
-        A face's calls go out in batches, each without waiting for the answer to the one
+    def probe(self, program, state, accessibles, skip):
+        """The table of calls on each of `accessibles` ([(path, what[, list])]), from call `skip` on.
+        A accessible's calls go out in batches, each without waiting for the answer to the one
         before: the program answers them in turn, and the first one unanswered is the one it
         did not live through."""
         index = 0
-        for face_entry in faces:
-            path, what = face_entry[0], face_entry[1]
+        for accessible_entry in accessibles:
+            path, what = accessible_entry[0], accessible_entry[1]
             try:
-                face = Face(program.client, path, what)
-                if len(face_entry) > 2 and face_entry[2]:
-                    self.check_held(program, face_entry, state)
+                accessible = Accessible(program.client, path, what)
+                if len(accessible_entry) > 2 and accessible_entry[2]:
+                    self.check_held(program, accessible_entry, state)
             except Ended as ended:
                 raise Ended("%s on the questions the test asks first of %s (%s)" % (ended, what, path), index) from None
             kind = "".join(character for character in what.split(" (")[0] if not character.isdigit())
             batch = []
-            for interface, method, signature, arguments, out_of_range in calls_for(face):
+            for interface, method, signature, arguments, out_of_range in calls_for(accessible):
                 index += 1
-                if index <= skip or self.survey_skips(state, kind, face.offers(interface),
+                if index <= skip or self.survey_skips(state, kind, accessible.offers(interface),
                                                       interface + "." + method, out_of_range) \
-                        or (self.spare_known and known_killer(face, interface, method, arguments)):
+                        or (self.spare_known and known_killer(accessible, interface, method, arguments)):
                     continue
-                batch.append((index, (state, kind, face.offers(interface), interface + "." + method),
+                batch.append((index, (state, kind, accessible.offers(interface), interface + "." + method),
                               show_call(interface, method, signature, arguments), out_of_range,
                               on_bus(path, interface, method, signature, arguments)))
             size = 1 if self.pinning else BATCH
@@ -1086,18 +1088,18 @@ class Run:
         return index
 
     def survey_skips(self, state, kind, offered, method, out_of_range):
-        """In a survey, a method that ended the program on a face is not called again with
-        arguments out of range on a face of its kind in that state, nor at all, in any state,
-        on an interface the face does not offer: each such call would start it again."""
+        """In a survey, a method that ended the program on an accessible is not called again with
+        arguments out of range on an accessible of its kind in that state, nor at all, in any state,
+        on an interface the accessible does not offer: each such call would start it again."""
         if not self.survey:
             return False
         if not offered:
             return (kind, method) in self.killed_anywhere
         return out_of_range and (state, kind, method) in self.killed
 
-    def check_held(self, program, face_entry, state):
+    def check_held(self, program, accessible_entry, state):
         """A held line is gone, or it is the line now at its place."""
-        path, what, list_path = face_entry
+        path, what, list_path = accessible_entry
         kind, value = program.client.call(path, ATSPI + "Accessible", "GetIndexInParent")
         if kind == "error":
             return
@@ -1163,10 +1165,10 @@ def walk(holder, stop, done):
 
 
 def soak(sortdemo, minutes, spare_known=False):
-    # while the walk runs, the sizes a face told a moment ago say nothing of its cells now:
+    # while the walk runs, the sizes an accessible told a moment ago say nothing of its cells now:
     # sparing the known killers spares the cell calls whatever their arguments
-    spared = (lambda face, interface, method, arguments: interface == "Table" and (
-        not face.offers("Table") or method in KNOWN_CELL_CALLS)) if spare_known else None
+    spared = (lambda accessible, interface, method, arguments: interface == "Table" and (
+        not accessible.offers("Table") or method in KNOWN_CELL_CALLS)) if spare_known else None
     random.seed(int(time.time()))
     deadline = time.monotonic() + minutes * 60
     crashes = []
@@ -1178,40 +1180,40 @@ def soak(sortdemo, minutes, spare_known=False):
     walker = threading.Thread(target=walk, args=(holder, stop, done), daemon=True)
     walker.start()
     held = []
-    faces, refreshed = [], 0.0
+    accessibles, refreshed = [], 0.0
     try:
         while time.monotonic() < deadline:
             program = holder[0]
-            face = burst = None
+            accessible = burst = None
             current = "the questions the client asks first"
             try:
                 if time.monotonic() - refreshed > 3:
-                    faces = program.faces(with_window=True)
+                    accessibles = program.accessibles(with_window=True)
                     refreshed = time.monotonic()
-                    held = (held + [face for face in faces if face[1].startswith("line")])[-200:]
-                    faces = [Face(program.client, path, what) for path, what in faces]
+                    held = (held + [entry for entry in accessibles if entry[1].startswith("line")])[-200:]
+                    accessibles = [Accessible(program.client, path, what) for path, what in accessibles]
                 if random.random() < 0.02:
                     # many at once, as a client does that does not wait for each answer
                     burst = []
                     for _ in range(200):
-                        face = random.choice(faces)
-                        interface, method, signature, arguments, _ = random.choice(list(calls_for(face)))
+                        accessible = random.choice(accessibles)
+                        interface, method, signature, arguments, _ = random.choice(list(calls_for(accessible)))
                         if signature not in ("property", "set") and not (
-                                spared and spared(face, interface, method, arguments)):
-                            burst.append((face.path, ATSPI + interface, method, signature, arguments))
+                                spared and spared(accessible, interface, method, arguments)):
+                            burst.append((accessible.path, ATSPI + interface, method, signature, arguments))
                     program.client.burst(burst)
                     calls += len(burst)
                     bursts += 1
                     continue
                 if held and random.random() < 0.2:
                     path, what = random.choice(held)[:2]
-                    face = Face(program.client, path, what)
+                    accessible = Accessible(program.client, path, what)
                 else:
-                    face = random.choice(faces)
+                    accessible = random.choice(accessibles)
                 if random.random() < 0.1:
-                    interface, method, signature, arguments, _ = random.choice(list(misfits(face)))
+                    interface, method, signature, arguments, _ = random.choice(list(misfits(accessible)))
                     current = show_message(interface, method, signature, arguments)
-                    program.client.call(face.path, interface, method, signature, arguments)
+                    program.client.call(accessible.path, interface, method, signature, arguments)
                     calls += 1
                     misfit_calls += 1
                     continue
@@ -1220,41 +1222,41 @@ def soak(sortdemo, minutes, spare_known=False):
                     list(generic_tools(program.client))
                     program.client.check_alive(settle=2)
                 while True:
-                    interface, method, signature, arguments, out_of_range = random.choice(list(calls_for(face)))
+                    interface, method, signature, arguments, out_of_range = random.choice(list(calls_for(accessible)))
                     if signature not in ("property", "set") and random.random() < 0.3:
-                        # an integer anywhere near the face's sizes
-                        top = max(face.rows, face.child_count, 10) + 5
+                        # an integer anywhere near the accessible's sizes
+                        top = max(accessible.rows, accessible.child_count, 10) + 5
                         arguments = tuple(random.randint(-5, top) if isinstance(argument, int) and not
                                           isinstance(argument, bool) and code == "i" else argument
                                           for argument, code in zip(arguments, signature))
                         out_of_range = False
-                    if not (spared and spared(face, interface, method, arguments)):
+                    if not (spared and spared(accessible, interface, method, arguments)):
                         break
                 current = show_call(interface, method, signature, arguments)
-                answer = send(program.client, face.path, interface, method, signature, arguments)
+                answer = send(program.client, accessible.path, interface, method, signature, arguments)
                 calls += 1
                 if out_of_range and not is_nothing(answer):
                     key = "%s.%s" % (interface, method)
-                    wrong.setdefault(key, (0, face.what, arguments, answer[1]))
+                    wrong.setdefault(key, (0, accessible.what, arguments, answer[1]))
                     wrong[key] = (wrong[key][0] + 1,) + wrong[key][1:]
             except Ended as ended:
                 if burst:
                     culprit = burst[ended.first] if hasattr(ended, "first") else None
-                    what = next((f.what for f in faces if culprit and f.path == culprit[0]), "?")
+                    what = next((f.what for f in accessibles if culprit and f.path == culprit[0]), "?")
                     method = "%s.%s" % (culprit[1].rsplit(".", 1)[-1], culprit[2]) if culprit else "?"
                     # the answers to calls before the fatal one may not all have left the
                     # program: the fatal call is the first unanswered one or a later one
                     how = "%s (%s of %s, or a call after it)" % (ended, method, what)
                     method = "a burst"
                 else:
-                    what = face.what if face else "?"
+                    what = accessible.what if accessible else "?"
                     method = current.split("(")[0].split(" ")[0]
                     how = "%s on %s of %s" % (ended, current, what)
                 crashes.append((time.strftime("%H:%M:%S"), how, what, method))
                 print("KILLED: %s" % how, flush=True)
                 program.stop()
                 holder[0] = Program(sortdemo)
-                faces, refreshed, held = [], 0.0, []
+                accessibles, refreshed, held = [], 0.0, []
             except SystemExit:
                 raise
             except Exception as error:  # the tree changed under the client: look again
@@ -1281,7 +1283,7 @@ def soak(sortdemo, minutes, spare_known=False):
         else:
             print("ENDED BY %s on: %s" % (method, "; ".join(sorted(kinds))))
     for key, (count, what, arguments, answer) in sorted(wrong.items()):
-        # out of range by the sizes the face told up to 3 s before: a list may have filled since
+        # out of range by the sizes the accessible told up to 3 s before: a list may have filled since
         print("WRONG? %dx %s, e.g. %r on %s: %r" % (count, key, arguments, what, answer))
     if crashes:
         fail("the program ended %d times" % len(crashes))

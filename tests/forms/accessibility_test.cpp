@@ -102,8 +102,8 @@ TEST(ScreenReader, ReadsTheStatisticsTableRowByRowWithTheHeadingsOfEachFigure)
 {
     TMainForm form;
     form.StatLabel4->SetCaption("8361");
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(form.GroupBox1->Widget());
-    QAccessibleTableInterface* table = face->tableInterface();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form.GroupBox1->Widget());
+    QAccessibleTableInterface* table = iface->tableInterface();
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->rowCount(), 6);
     ASSERT_EQ(table->columnCount(), 4);

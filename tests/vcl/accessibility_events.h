@@ -32,8 +32,8 @@ inline testing::AssertionResult OnTheDesktopPlatform()
 }
 
 // While it lives, the program runs as it does while assistive technology listens (as
-// Qt's own accessibility tests run): Qt then tells the faces of every change it reports
-// only to a listener, such as an item view's change of its rows.
+// Qt's own accessibility tests run): Qt then tells the accessible interfaces of every
+// change it reports only to a listener, such as an item view's change of its rows.
 class ScopedAccessibility {
 public:
     ScopedAccessibility() : m_platform(QGuiApplicationPrivate::platformIntegration()->accessibility())
@@ -106,20 +106,20 @@ private:
 
     static void Record(QAccessibleEvent* event)
     {
-        QAccessibleInterface* face = event->accessibleInterface();
-        if (Recording() == nullptr || face == nullptr)
+        QAccessibleInterface* iface = event->accessibleInterface();
+        if (Recording() == nullptr || iface == nullptr)
             return;
-        const std::string name = face->text(QAccessible::Name).toStdString();
+        const std::string name = iface->text(QAccessible::Name).toStdString();
         std::vector<std::string>& heard = Recording()->m_heard;
         switch (event->type()) {
-        case QAccessible::Focus: heard.push_back((face->state().focused ? "focus: " : "focus leaves: ") + name); break;
+        case QAccessible::Focus: heard.push_back((iface->state().focused ? "focus: " : "focus leaves: ") + name); break;
         case QAccessible::ObjectShow:
-            if (face->role() == QAccessible::Notification)
-                heard.push_back((face->state().invisible ? "invisible notification: " : "announcement: ") + name);
+            if (iface->role() == QAccessible::Notification)
+                heard.push_back((iface->state().invisible ? "invisible notification: " : "announcement: ") + name);
             break;
         case QAccessible::ValueChanged: {
             const QVariant value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
-            if (face->role() == QAccessible::Notification && value.typeId() == QMetaType::QString)
+            if (iface->role() == QAccessible::Notification && value.typeId() == QMetaType::QString)
                 heard.push_back("value: " + value.toString().toStdString());
             break;
         }

@@ -19,26 +19,26 @@
 
 namespace {
 
-QAccessibleInterface* FaceOf(const TControl* control)
+QAccessibleInterface* InterfaceOf(const TControl* control)
 {
     return QAccessible::queryAccessibleInterface(control->Widget());
 }
 
-std::string NameOf(QAccessibleInterface* face)
+std::string NameOf(QAccessibleInterface* iface)
 {
-    return face ? face->text(QAccessible::Name).toStdString() : "(none)";
+    return iface ? iface->text(QAccessible::Name).toStdString() : "(none)";
 }
 
-std::vector<std::string> NamesOf(const QList<QAccessibleInterface*>& faces)
+std::vector<std::string> NamesOf(const QList<QAccessibleInterface*>& ifaces)
 {
     std::vector<std::string> names;
-    for (QAccessibleInterface* face : faces)
-        names.push_back(NameOf(face));
+    for (QAccessibleInterface* iface : ifaces)
+        names.push_back(NameOf(iface));
     return names;
 }
 
 // A shown, active form with a list box of three lines, padded as the program pads them.
-class ListFace : public ::testing::Test {
+class ListInterface : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -56,67 +56,67 @@ protected:
     TListBox* list = nullptr;
 };
 
-TEST_F(ListFace, IsATableOfOneColumnWhoseLinesReadWithoutTheirAligningBlanks)
+TEST_F(ListInterface, IsATableOfOneColumnWhoseLinesReadWithoutTheirAligningBlanks)
 {
-    QAccessibleInterface* face = FaceOf(list);
-    ASSERT_EQ(face->role(), QAccessible::Table);
-    QAccessibleTableInterface* table = face->tableInterface();
+    QAccessibleInterface* iface = InterfaceOf(list);
+    ASSERT_EQ(iface->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = iface->tableInterface();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rowCount(), 3);
     EXPECT_EQ(table->columnCount(), 1);
-    ASSERT_EQ(face->childCount(), 3);
+    ASSERT_EQ(iface->childCount(), 3);
 
     const char* names[] = {"7", "12345", "8"};
     for (int row = 0; row < 3; ++row) {
         SCOPED_TRACE(row);
         QAccessibleInterface* line = table->cellAt(row, 0);
         EXPECT_EQ(NameOf(line), names[row]);
-        EXPECT_EQ(face->child(row), line);
-        EXPECT_EQ(face->indexOfChild(line), row);
-        EXPECT_EQ(line->parent(), face);
+        EXPECT_EQ(iface->child(row), line);
+        EXPECT_EQ(iface->indexOfChild(line), row);
+        EXPECT_EQ(line->parent(), iface);
         EXPECT_EQ(line->tableCellInterface()->rowIndex(), row);
     }
     // on the screen the lines keep their blanks
     EXPECT_EQ(list->Items[1], "                   12345");
 }
 
-TEST_F(ListFace, ReadsTheLinesItHoldsAfterBeingClearedAndFilledAgain)
+TEST_F(ListInterface, ReadsTheLinesItHoldsAfterBeingClearedAndFilledAgain)
 {
-    QAccessibleInterface* face = FaceOf(list);
-    const QAccessible::Id oldFirst = QAccessible::uniqueId(face->child(0));
+    QAccessibleInterface* iface = InterfaceOf(list);
+    const QAccessible::Id oldFirst = QAccessible::uniqueId(iface->child(0));
 
     list->Items.Clear();
     list->Items.Add("  99");
-    ASSERT_EQ(face->childCount(), 1);
-    EXPECT_EQ(NameOf(face->child(0)), "99");
-    EXPECT_EQ(face->child(1), nullptr);
+    ASSERT_EQ(iface->childCount(), 1);
+    EXPECT_EQ(NameOf(iface->child(0)), "99");
+    EXPECT_EQ(iface->child(1), nullptr);
     EXPECT_EQ(QAccessible::accessibleInterface(oldFirst), nullptr); // the cleared line is gone, not renamed
 }
 
-TEST_F(ListFace, HasItsCurrentLineAsTheFocusNeverItself)
+TEST_F(ListInterface, HasItsCurrentLineAsTheFocusNeverItself)
 {
-    QAccessibleInterface* face = FaceOf(list);
+    QAccessibleInterface* iface = InterfaceOf(list);
     list->Widget()->clearFocus();
-    EXPECT_EQ(face->focusChild(), nullptr);
+    EXPECT_EQ(iface->focusChild(), nullptr);
 
     // entering a list where no line was chosen makes the first one current
     list->Widget()->setFocus(Qt::TabFocusReason);
-    QAccessibleInterface* focused = face->focusChild();
+    QAccessibleInterface* focused = iface->focusChild();
     ASSERT_NE(focused, nullptr);
-    EXPECT_NE(focused, face);
+    EXPECT_NE(focused, iface);
     EXPECT_EQ(NameOf(focused), "7");
     EXPECT_TRUE(focused->state().focused);
 
     QTest::keyClick(list->Widget(), Qt::Key_End);
-    EXPECT_EQ(NameOf(face->focusChild()), "8");
-    EXPECT_TRUE(face->child(2)->state().focused);
-    EXPECT_FALSE(face->child(0)->state().focused);
+    EXPECT_EQ(NameOf(iface->focusChild()), "8");
+    EXPECT_TRUE(iface->child(2)->state().focused);
+    EXPECT_FALSE(iface->child(0)->state().focused);
 }
 
 // A shown, active form with a button and then a group box of labels made a table of
 // three rows and three columns. The labels are made column by column, so that the
 // table's reading order cannot come from the order they were made in.
-class TableFace : public ::testing::Test {
+class TableInterface : public ::testing::Test {
 protected:
     static constexpr const char* Texts[3][3] = {{"Name", "A", "B"}, {"x", "1", "2"}, {"y", "3", "4"}};
 
@@ -158,15 +158,15 @@ protected:
     std::vector<TLabel*> cells;
 };
 
-TEST_F(TableFace, ReadsItsLabelsRowByRowEachWithTheHeadingsOfItsColumnAndRow)
+TEST_F(TableInterface, ReadsItsLabelsRowByRowEachWithTheHeadingsOfItsColumnAndRow)
 {
-    QAccessibleInterface* face = FaceOf(box);
-    ASSERT_EQ(face->role(), QAccessible::Table);
-    QAccessibleTableInterface* table = face->tableInterface();
+    QAccessibleInterface* iface = InterfaceOf(box);
+    ASSERT_EQ(iface->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = iface->tableInterface();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rowCount(), 3);
     EXPECT_EQ(table->columnCount(), 3);
-    ASSERT_EQ(face->childCount(), 9); // the cells, and nothing else of the group box
+    ASSERT_EQ(iface->childCount(), 9); // the cells, and nothing else of the group box
 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -175,9 +175,9 @@ TEST_F(TableFace, ReadsItsLabelsRowByRowEachWithTheHeadingsOfItsColumnAndRow)
             ASSERT_NE(cell, nullptr);
             EXPECT_EQ(NameOf(cell), Texts[row][column]);
             EXPECT_EQ(cell->role(), QAccessible::Cell);
-            EXPECT_EQ(face->child(row * 3 + column), cell);
-            EXPECT_EQ(face->indexOfChild(cell), row * 3 + column);
-            EXPECT_EQ(cell->parent(), face);
+            EXPECT_EQ(iface->child(row * 3 + column), cell);
+            EXPECT_EQ(iface->indexOfChild(cell), row * 3 + column);
+            EXPECT_EQ(cell->parent(), iface);
             QAccessibleTableCellInterface* position = cell->tableCellInterface();
             ASSERT_NE(position, nullptr);
             EXPECT_EQ(position->rowIndex(), row);
@@ -191,11 +191,11 @@ TEST_F(TableFace, ReadsItsLabelsRowByRowEachWithTheHeadingsOfItsColumnAndRow)
     EXPECT_EQ(table->rowDescription(1).toStdString(), "x");
 }
 
-TEST_F(TableFace, IsATabStopWhoseArrowsHomeAndEndMoveFromCellToCell)
+TEST_F(TableInterface, IsATabStopWhoseArrowsHomeAndEndMoveFromCellToCell)
 {
-    QAccessibleInterface* face = FaceOf(box);
+    QAccessibleInterface* iface = InterfaceOf(box);
     TabIntoTable();
-    EXPECT_EQ(NameOf(face->focusChild()), "Name");
+    EXPECT_EQ(NameOf(iface->focusChild()), "Name");
 
     struct Step {
         Qt::Key key;
@@ -222,20 +222,20 @@ TEST_F(TableFace, IsATabStopWhoseArrowsHomeAndEndMoveFromCellToCell)
     for (const Step& step : steps) {
         SCOPED_TRACE(QKeySequence(step.key | step.modifiers).toString().toStdString());
         QTest::keyClick(box->Widget(), step.key, step.modifiers);
-        QAccessibleInterface* focused = face->focusChild();
+        QAccessibleInterface* focused = iface->focusChild();
         EXPECT_EQ(NameOf(focused), step.cell);
         ASSERT_NE(focused, nullptr);
         EXPECT_TRUE(focused->state().focused);
     }
     // the cell the user was on stays current when the focus leaves and comes back
     button->Widget()->setFocus(Qt::BacktabFocusReason);
-    EXPECT_EQ(face->focusChild(), nullptr);
-    EXPECT_FALSE(FaceOf(cells.back())->state().focused);
+    EXPECT_EQ(iface->focusChild(), nullptr);
+    EXPECT_FALSE(InterfaceOf(cells.back())->state().focused);
     QTest::keyClick(button->Widget(), Qt::Key_Tab);
-    EXPECT_EQ(NameOf(face->focusChild()), "4");
+    EXPECT_EQ(NameOf(iface->focusChild()), "4");
 }
 
-TEST_F(TableFace, StaysReadableButGivesUpTheFocusWhileItsFormIsBusy)
+TEST_F(TableInterface, StaysReadableButGivesUpTheFocusWhileItsFormIsBusy)
 {
     TabIntoTable();
     form.BeginBusy();
@@ -248,7 +248,7 @@ TEST_F(TableFace, StaysReadableButGivesUpTheFocusWhileItsFormIsBusy)
     EXPECT_TRUE(button->Enabled());
 }
 
-TEST_F(TableFace, FramesTheCurrentCellWhileItHasTheFocus)
+TEST_F(TableInterface, FramesTheCurrentCellWhileItHasTheFocus)
 {
     const QImage unfocused = box->Widget()->grab().toImage();
     TabIntoTable();
@@ -284,11 +284,11 @@ TEST(Table, IsMadeOfWholeRowsOfTheGroupBoxsOwnLabels)
     EXPECT_THROW(box->ReadAsTable(0, {}), std::invalid_argument);
     EXPECT_THROW(box->ReadAsTable(2, {a, stranger}), std::invalid_argument);
     EXPECT_NO_THROW(box->ReadAsTable(3, {a, b, c}));
-    EXPECT_EQ(FaceOf(box)->tableInterface()->rowCount(), 1);
+    EXPECT_EQ(InterfaceOf(box)->tableInterface()->rowCount(), 1);
 }
 
 
-// Whether `cell` is a table face's answer for a cell it does not have: none, and before
+// Whether `cell` is a table interface's answer for a cell it does not have: none, and before
 // Qt 6.8, whose bridge uses the answer unchecked, a cell that is none. Known: 6.4 and 6.8.
 testing::AssertionResult IsNoCell(QAccessibleInterface* cell)
 {
@@ -309,10 +309,11 @@ testing::AssertionResult IsNoCell(QAccessibleInterface* cell)
 #endif
 }
 
-// A shown form, as while a screen reader listens, with the faces an accessibility
-// client may ask anything: an empty list (as before Start), a list of three lines, a
-// list of three lines cleared and filled with two, and a table of three rows and columns.
-class FacesAtTheirEdges : public ::testing::Test {
+// A shown form, as while a screen reader listens, with the accessible interfaces an
+// accessibility client may ask anything: an empty list (as before Start), a list of three
+// lines, a list of three lines cleared and filled with two, and a table of three rows and
+// columns.
+class InterfacesAtTheirEdges : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -321,7 +322,7 @@ protected:
         filled = NewList(108, {"  1", "  2", "  3"});
         refilled = NewList(208, {"  1", "  2", "  3"});
         // asked for before, as a reader that was there would have
-        ASSERT_NE(FaceOf(refilled)->child(2), nullptr);
+        ASSERT_NE(InterfaceOf(refilled)->child(2), nullptr);
         refilled->Items.Clear();
         for (const char* line : {"  4", "  5"})
             refilled->Items.Add(line);
@@ -347,14 +348,14 @@ protected:
         return list;
     }
 
-    struct Face {
+    struct Interface {
         const char* name;
         TControl* control;
         int rows;
         int columns;
     };
 
-    std::vector<Face> Faces() const
+    std::vector<Interface> Interfaces() const
     {
         return {{"empty list", empty, 0, 1}, {"list", filled, 3, 1}, {"refilled list", refilled, 2, 1}, {"table", box, 3, 3}};
     }
@@ -367,17 +368,17 @@ protected:
     TGroupBox* box = nullptr;
 };
 
-TEST_F(FacesAtTheirEdges, AnswerNothingForACellOrChildThatIsNotThere)
+TEST_F(InterfacesAtTheirEdges, AnswerNothingForACellOrChildThatIsNotThere)
 {
-    QAccessibleInterface* stranger = FaceOf(filled)->child(0); // a line of another face
-    for (const Face& f : Faces()) {
+    QAccessibleInterface* stranger = InterfaceOf(filled)->child(0); // a line of another interface
+    for (const Interface& f : Interfaces()) {
         SCOPED_TRACE(f.name);
-        QAccessibleInterface* face = FaceOf(f.control);
-        QAccessibleTableInterface* table = face->tableInterface();
+        QAccessibleInterface* iface = InterfaceOf(f.control);
+        QAccessibleTableInterface* table = iface->tableInterface();
         ASSERT_NE(table, nullptr);
         ASSERT_EQ(table->rowCount(), f.rows);
         ASSERT_EQ(table->columnCount(), f.columns);
-        EXPECT_EQ(face->childCount(), f.rows * f.columns);
+        EXPECT_EQ(iface->childCount(), f.rows * f.columns);
 
         const int outsideRows[] = {-1, f.rows, INT_MIN, INT_MAX};
         const int outsideColumns[] = {-1, f.columns, INT_MIN, INT_MAX};
@@ -399,27 +400,27 @@ TEST_F(FacesAtTheirEdges, AnswerNothingForACellOrChildThatIsNotThere)
             EXPECT_FALSE(table->isColumnSelected(column));
         }
         for (int index : {-1, f.rows * f.columns, INT_MIN, INT_MAX})
-            EXPECT_EQ(face->child(index), nullptr) << index;
-        EXPECT_EQ(face->indexOfChild(nullptr), -1);
-        EXPECT_EQ(face->indexOfChild(face), -1);
+            EXPECT_EQ(iface->child(index), nullptr) << index;
+        EXPECT_EQ(iface->indexOfChild(nullptr), -1);
+        EXPECT_EQ(iface->indexOfChild(iface), -1);
         if (f.control != filled) {
-            EXPECT_EQ(face->indexOfChild(stranger), -1);
+            EXPECT_EQ(iface->indexOfChild(stranger), -1);
         }
-        EXPECT_EQ(face->childAt(-100000, -100000), nullptr);
-        // what a face answers for a missing cell is none of its children
+        EXPECT_EQ(iface->childAt(-100000, -100000), nullptr);
+        // what an interface answers for a missing cell is none of its children
         if (QAccessibleInterface* none = table->cellAt(-1, -1)) {
-            EXPECT_EQ(face->indexOfChild(none), -1);
+            EXPECT_EQ(iface->indexOfChild(none), -1);
         }
     }
 }
 
-TEST_F(FacesAtTheirEdges, CellsHaveNoChildrenAndAreTablesOfNothingWhateverIsAsked)
+TEST_F(InterfacesAtTheirEdges, CellsHaveNoChildrenAndAreTablesOfNothingWhateverIsAsked)
 {
     const std::pair<const char*, QAccessibleInterface*> cells[] = {
-        {"line", FaceOf(filled)->tableInterface()->cellAt(2, 0)},
-        {"refilled line", FaceOf(refilled)->tableInterface()->cellAt(1, 0)},
-        {"table cell", FaceOf(box)->tableInterface()->cellAt(1, 1)},
-        {"no cell", FaceOf(box)->tableInterface()->cellAt(3, 0)},
+        {"line", InterfaceOf(filled)->tableInterface()->cellAt(2, 0)},
+        {"refilled line", InterfaceOf(refilled)->tableInterface()->cellAt(1, 0)},
+        {"table cell", InterfaceOf(box)->tableInterface()->cellAt(1, 1)},
+        {"no cell", InterfaceOf(box)->tableInterface()->cellAt(3, 0)},
     };
     for (const auto& [name, cell] : cells) {
         SCOPED_TRACE(name);
@@ -451,9 +452,9 @@ TEST_F(FacesAtTheirEdges, CellsHaveNoChildrenAndAreTablesOfNothingWhateverIsAske
     }
 }
 
-TEST_F(FacesAtTheirEdges, ReadTheCellsTheyHoldAfterBeingClearedAndFilledAgain)
+TEST_F(InterfacesAtTheirEdges, ReadTheCellsTheyHoldAfterBeingClearedAndFilledAgain)
 {
-    QAccessibleTableInterface* table = FaceOf(refilled)->tableInterface();
+    QAccessibleTableInterface* table = InterfaceOf(refilled)->tableInterface();
     EXPECT_EQ(NameOf(table->cellAt(0, 0)), "4");
     EXPECT_EQ(NameOf(table->cellAt(1, 0)), "5");
     EXPECT_TRUE(IsNoCell(table->cellAt(2, 0))); // the third line of before is gone
@@ -461,18 +462,18 @@ TEST_F(FacesAtTheirEdges, ReadTheCellsTheyHoldAfterBeingClearedAndFilledAgain)
     EXPECT_TRUE(table->cellAt(1, 0)->isValid());
 }
 
-TEST_F(FacesAtTheirEdges, LeaveNothingBehindThatAClientStillHoldsWhenTheyGo)
+TEST_F(InterfacesAtTheirEdges, LeaveNothingBehindThatAClientStillHoldsWhenTheyGo)
 {
     std::vector<QAccessible::Id> held;
-    for (const Face& f : Faces()) {
-        QAccessibleTableInterface* table = FaceOf(f.control)->tableInterface();
+    for (const Interface& f : Interfaces()) {
+        QAccessibleTableInterface* table = InterfaceOf(f.control)->tableInterface();
         for (int row = 0; row < f.rows; ++row)
             held.push_back(QAccessible::uniqueId(table->cellAt(row, 0)));
         if (QAccessibleInterface* none = table->cellAt(-1, 0))
             held.push_back(QAccessible::uniqueId(none));
     }
-    held.push_back(QAccessible::uniqueId(FaceOf(box)));
-    for (const Face& f : Faces())
+    held.push_back(QAccessible::uniqueId(InterfaceOf(box)));
+    for (const Interface& f : Interfaces())
         delete f.control->Widget(); // the control goes with its widget
     for (QAccessible::Id id : held)
         EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr) << id;

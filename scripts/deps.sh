@@ -30,9 +30,20 @@ fi
 
 echo "Installing:$missing"
 export DEBIAN_FRONTEND=noninteractive
+# $missing is a list of names, split on purpose
+# shellcheck disable=SC2086
 install() { $as_root apt-get install -y -q $missing; }
 # a new machine may have no package lists yet, or old ones
-if [ -z "$(ls -A /var/lib/apt/lists 2>/dev/null | grep -v -e '^lock$' -e '^partial$' || true)" ] || ! install; then
+has_lists() {
+    for entry in /var/lib/apt/lists/*; do
+        case "${entry##*/}" in
+            lock | partial | '*') ;;
+            *) return 0 ;;
+        esac
+    done
+    return 1
+}
+if ! has_lists || ! install; then
     $as_root apt-get update -q
     install
 fi

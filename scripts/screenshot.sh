@@ -12,6 +12,8 @@ if [ ! -x "$program" ]; then
     exit 1
 fi
 
+# the inner script takes its values as arguments, expanded by the inner shell
+# shellcheck disable=SC2016
 xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
     "$1" &
     program=$!

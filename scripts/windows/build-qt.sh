@@ -158,6 +158,8 @@ for patch in $patches; do
     }
 done
 collect_licenses
+# $options is a list of arguments, split on purpose
+# shellcheck disable=SC2086
 if ! cmake -S "$scratch/src" -B "$scratch/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -191,6 +193,8 @@ cmake --install "$scratch/build" > "$scratch/install.log" 2>&1 ||
     fail "[5/5] installing Qt failed; the log is $scratch/install.log"
 mv "$scratch/licenses" "$prefix/licenses"
 # what the DLLs were built from, for the licence note that ships with them
+# $patches is a list of names, one line each, split on purpose
+# shellcheck disable=SC2086
 printf 'Qt %s, from Debian source package qt6-base %s (%s, sha256 %s),\nwith these patches of its debian/patches (%s, sha256 %s):\n%s\nbuilt with %s %s, configured with:\n%s\n' \
     "$qt_version" "$debian_version" "$orig" "$orig_sha256" "$debian_tar" "$debian_tar_sha256" \
     "$(printf '  %s\n' $patches)" "$compiler" "$gcc_version" "$options" > "$prefix/BUILT-FROM.txt"

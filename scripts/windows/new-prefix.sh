@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # Sourced by the scripts that try the Windows programs as a user gets them: a scratch folder
 # with a wine prefix in it, both gone at exit, and wine without prompts or debug output.
 # make_prefix makes the prefix; with SORTDEMO_RASTER_FACES set it gets the raster faces of a
@@ -18,6 +19,8 @@ make_prefix() {
     "${wine%/*}/wineserver" -w
     if [ -n "${SORTDEMO_RASTER_FACES:-}" ]; then
         echo "Giving it the raster faces of a real Windows"
+        # windows_scripts: the folder of the script that sources this one
+        # shellcheck disable=SC2154
         "$windows_scripts/add-raster-faces.sh" "$WINEPREFIX" "$wine"
     fi
 }

@@ -38,6 +38,8 @@ cat "$scratch/windows.csv"
 "${wine%/*}/wineserver" -w
 
 mkdir -p "$(dirname "$picture")"
+# the inner script takes its values as arguments, expanded by the inner shell
+# shellcheck disable=SC2016
 xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
     wine=$1 program=$2 picture=$3 opened=$4
     "$wine" "$program" &

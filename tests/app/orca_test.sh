@@ -49,7 +49,10 @@ echo 'AudioOutputMethod "alsa"' >>"$work/speechd/speechd.conf"
 
 pids=
 bus_launcher=
-trap 'for pid in $pids $bus_launcher; do kill "$pid" 2>/dev/null || true; done' EXIT
+stop_all() {
+    for pid in $pids $bus_launcher; do kill "$pid" 2>/dev/null || true; done
+}
+trap stop_all EXIT
 
 . "$here/../support/accessibility_bus.sh"
 start_accessibility_bus orca_test "$work/at-spi.log"

@@ -15,6 +15,8 @@ done
 
 work=$(mktemp -d)
 server=
+# called by the trap below
+# shellcheck disable=SC2317
 cleanup() {
     if [ -n "$server" ]; then
         kill "$server" 2>/dev/null || true

@@ -25,7 +25,7 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: all deps build test test-release test-asan a11y bench run screenshot package fuzz clean \
+.PHONY: all deps build test test-release test-asan lint a11y bench run screenshot package fuzz clean \
 	windows-deps windows-configure windows windows-test windows-screenshot
 
 all: build
@@ -56,6 +56,12 @@ test-release: $(BUILD_DIR)/build.ninja
 test-asan: $(ASAN_BUILD_DIR)/build.ninja
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS)
+
+# clang-format, clang-tidy, shellcheck and the page's script (scripts/lint.sh) over the
+# release build's translation units; CI runs it after the tests
+lint: deps $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	./scripts/lint.sh $(BUILD_DIR)
 
 # The program with the screen reader Orca, in German and silent, on a virtual X display:
 # after each Enter of the walk Orca must speak the command's result within a second of

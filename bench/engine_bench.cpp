@@ -58,7 +58,11 @@ struct Sort {
     PlainSort plainClang;
 };
 
-#define SORT(name) Sort{#name, name, PLAIN_GCC(name), PLAIN_CLANG(name)}
+#define SORT(name)                                                                                                     \
+    Sort                                                                                                               \
+    {                                                                                                                  \
+        #name, name, PLAIN_GCC(name), PLAIN_CLANG(name)                                                                \
+    }
 const Sort linearSort = SORT(LinearSort);
 const Sort rippleSort = SORT(RippleSort);
 const Sort bubbleSort = SORT(BubbleSort);
@@ -72,13 +76,9 @@ const Sort* const allSorts[] = {&linearSort, &rippleSort, &bubbleSort, &quickSor
 std::uint32_t SortOnce(const Sort& sort, std::int64_t code)
 {
     switch (code) {
-    case PlainGccCode:
-        return sort.plainGcc(SortedList.Values);
-    case PlainClangCode:
-        return sort.plainClang(SortedList.Values);
-    default:
-        sort.engine();
-        return SwapCount;
+    case PlainGccCode: return sort.plainGcc(SortedList.Values);
+    case PlainClangCode: return sort.plainClang(SortedList.Values);
+    default: sort.engine(); return SwapCount;
     }
 }
 
@@ -111,9 +111,8 @@ void Inputs(benchmark::internal::Benchmark* benchmark)
     }
     benchmark->Unit(benchmark::kMillisecond);
     // on a shared machine the fastest repetition is the one least disturbed by others
-    benchmark->ComputeStatistics("min", [](const std::vector<double>& times) {
-        return *std::ranges::min_element(times);
-    });
+    benchmark->ComputeStatistics("min",
+                                 [](const std::vector<double>& times) { return *std::ranges::min_element(times); });
 }
 
 // The plain builds only make a yardstick if they take the same steps: the
@@ -147,19 +146,34 @@ bool PlainBuildsMatchTheEngine()
 
 } // namespace
 
-static void BM_LinearSort(benchmark::State& state) { RunSort(state, linearSort); }
+static void BM_LinearSort(benchmark::State& state)
+{
+    RunSort(state, linearSort);
+}
 BENCHMARK(BM_LinearSort)->Apply(Inputs);
 
-static void BM_RippleSort(benchmark::State& state) { RunSort(state, rippleSort); }
+static void BM_RippleSort(benchmark::State& state)
+{
+    RunSort(state, rippleSort);
+}
 BENCHMARK(BM_RippleSort)->Apply(Inputs);
 
-static void BM_BubbleSort(benchmark::State& state) { RunSort(state, bubbleSort); }
+static void BM_BubbleSort(benchmark::State& state)
+{
+    RunSort(state, bubbleSort);
+}
 BENCHMARK(BM_BubbleSort)->Apply(Inputs);
 
-static void BM_QuickSort(benchmark::State& state) { RunSort(state, quickSort); }
+static void BM_QuickSort(benchmark::State& state)
+{
+    RunSort(state, quickSort);
+}
 BENCHMARK(BM_QuickSort)->Apply(Inputs);
 
-static void BM_FuzzySort(benchmark::State& state) { RunSort(state, fuzzySort); }
+static void BM_FuzzySort(benchmark::State& state)
+{
+    RunSort(state, fuzzySort);
+}
 BENCHMARK(BM_FuzzySort)->Apply(Inputs);
 
 int main(int argc, char** argv)

@@ -7,13 +7,13 @@
 
 #include <cstdint>
 
-#define PLAIN_SORTS_DECLARE(ns)                                                                                  \
-    namespace ns {                                                                                               \
-    std::uint32_t LinearSort(std::uint16_t* list);                                                               \
-    std::uint32_t RippleSort(std::uint16_t* list);                                                               \
-    std::uint32_t BubbleSort(std::uint16_t* list);                                                               \
-    std::uint32_t QuickSort(std::uint16_t* list);                                                                \
-    std::uint32_t FuzzySort(std::uint16_t* list);                                                                \
+#define PLAIN_SORTS_DECLARE(ns)                                                                                        \
+    namespace ns {                                                                                                     \
+    std::uint32_t LinearSort(std::uint16_t* list);                                                                     \
+    std::uint32_t RippleSort(std::uint16_t* list);                                                                     \
+    std::uint32_t BubbleSort(std::uint16_t* list);                                                                     \
+    std::uint32_t QuickSort(std::uint16_t* list);                                                                      \
+    std::uint32_t FuzzySort(std::uint16_t* list);                                                                      \
     }
 
 PLAIN_SORTS_DECLARE(plain_gcc)

@@ -23,9 +23,7 @@ std::mt19937_64 generator;
 // floating type holds exactly, scaled by a power of two.
 long double RandomFraction()
 {
-    constexpr int bits = std::numeric_limits<long double>::digits < 64
-                             ? std::numeric_limits<long double>::digits
-                             : 64;
+    constexpr int bits = std::numeric_limits<long double>::digits < 64 ? std::numeric_limits<long double>::digits : 64;
     const std::uint64_t draw = generator() >> (64 - bits);
     return std::ldexp(static_cast<long double>(draw), -bits);
 }
@@ -85,15 +83,9 @@ void BuildShapedList(TValueSpan list, TListShape shape, std::uint64_t seed)
     const std::size_t n = list.size();
     const auto last = static_cast<std::int32_t>(n);
     switch (shape) {
-    case TListShape::Random:
-        BuildValueList(list, seed);
-        return;
-    case TListShape::Ascending:
-        std::iota(list.begin(), list.end(), std::uint16_t{1});
-        return;
-    case TListShape::Descending:
-        std::iota(list.rbegin(), list.rend(), std::uint16_t{1});
-        return;
+    case TListShape::Random: BuildValueList(list, seed); return;
+    case TListShape::Ascending: std::iota(list.begin(), list.end(), std::uint16_t{1}); return;
+    case TListShape::Descending: std::iota(list.rbegin(), list.rend(), std::uint16_t{1}); return;
     case TListShape::NearlySorted:
         std::iota(list.begin(), list.end(), std::uint16_t{1});
         SeedRandom(seed);

@@ -195,17 +195,47 @@ template <typename List, typename Less>
 
 } // namespace
 
-void LinearSort() { LinearSteps(TWindowList{}, TCompare{}); }
-void RippleSort() { RippleSteps(TWindowList{}, TCompare{}); }
-void BubbleSort() { BubbleSteps(TWindowList{}, TCompare{}); }
-void QuickSort() { QuickSteps(TWindowList{}, TCompare{}); }
-void FuzzySort() { FuzzySteps(TWindowList{}, TCompare{}); }
+void LinearSort()
+{
+    LinearSteps(TWindowList{}, TCompare{});
+}
+void RippleSort()
+{
+    RippleSteps(TWindowList{}, TCompare{});
+}
+void BubbleSort()
+{
+    BubbleSteps(TWindowList{}, TCompare{});
+}
+void QuickSort()
+{
+    QuickSteps(TWindowList{}, TCompare{});
+}
+void FuzzySort()
+{
+    FuzzySteps(TWindowList{}, TCompare{});
+}
 
-void anysize::LinearSort(TValueSpan list) { LinearSteps(TAnyList(list), TCompare{}); }
-void anysize::RippleSort(TValueSpan list) { RippleSteps(TAnyList(list), TCompare{}); }
-void anysize::BubbleSort(TValueSpan list) { BubbleSteps(TAnyList(list), TCompare{}); }
-void anysize::QuickSort(TValueSpan list) { QuickSteps(TAnyList(list), TCompare{}); }
-void anysize::FuzzySort(TValueSpan list) { FuzzySteps(TAnyList(list), TCompare{}); }
+void anysize::LinearSort(TValueSpan list)
+{
+    LinearSteps(TAnyList(list), TCompare{});
+}
+void anysize::RippleSort(TValueSpan list)
+{
+    RippleSteps(TAnyList(list), TCompare{});
+}
+void anysize::BubbleSort(TValueSpan list)
+{
+    BubbleSteps(TAnyList(list), TCompare{});
+}
+void anysize::QuickSort(TValueSpan list)
+{
+    QuickSteps(TAnyList(list), TCompare{});
+}
+void anysize::FuzzySort(TValueSpan list)
+{
+    FuzzySteps(TAnyList(list), TCompare{});
+}
 
 namespace {
 
@@ -219,11 +249,26 @@ std::uint64_t Counted(TValueSpan list, void (*steps)(TAnyList, TCountingCompare)
 
 } // namespace
 
-std::uint64_t counting::LinearSort(TValueSpan list) { return Counted(list, LinearSteps); }
-std::uint64_t counting::RippleSort(TValueSpan list) { return Counted(list, RippleSteps); }
-std::uint64_t counting::BubbleSort(TValueSpan list) { return Counted(list, BubbleSteps); }
-std::uint64_t counting::QuickSort(TValueSpan list) { return Counted(list, QuickSteps); }
-std::uint64_t counting::FuzzySort(TValueSpan list) { return Counted(list, FuzzySteps); }
+std::uint64_t counting::LinearSort(TValueSpan list)
+{
+    return Counted(list, LinearSteps);
+}
+std::uint64_t counting::RippleSort(TValueSpan list)
+{
+    return Counted(list, RippleSteps);
+}
+std::uint64_t counting::BubbleSort(TValueSpan list)
+{
+    return Counted(list, BubbleSteps);
+}
+std::uint64_t counting::QuickSort(TValueSpan list)
+{
+    return Counted(list, QuickSteps);
+}
+std::uint64_t counting::FuzzySort(TValueSpan list)
+{
+    return Counted(list, FuzzySteps);
+}
 
 namespace {
 
@@ -237,10 +282,25 @@ TRecording Recorded(TValueSpan list, void (*steps)(TRecordingList, TCountingComp
 
 } // namespace
 
-TRecording recording::LinearSort(TValueSpan list) { return Recorded(list, LinearSteps); }
-TRecording recording::RippleSort(TValueSpan list) { return Recorded(list, RippleSteps); }
-TRecording recording::BubbleSort(TValueSpan list) { return Recorded(list, BubbleSteps); }
-TRecording recording::QuickSort(TValueSpan list) { return Recorded(list, QuickSteps); }
-TRecording recording::FuzzySort(TValueSpan list) { return Recorded(list, FuzzySteps); }
+TRecording recording::LinearSort(TValueSpan list)
+{
+    return Recorded(list, LinearSteps);
+}
+TRecording recording::RippleSort(TValueSpan list)
+{
+    return Recorded(list, RippleSteps);
+}
+TRecording recording::BubbleSort(TValueSpan list)
+{
+    return Recorded(list, BubbleSteps);
+}
+TRecording recording::QuickSort(TValueSpan list)
+{
+    return Recorded(list, QuickSteps);
+}
+TRecording recording::FuzzySort(TValueSpan list)
+{
+    return Recorded(list, FuzzySteps);
+}
 
 } // namespace sortdemo

@@ -72,8 +72,7 @@ std::string GeneralNumberText(long double value, std::string_view separator)
     // the general format at 15 significant digits: fixed notation from 0.0001 up to 15
     // integer digits, trailing zeros and a bare point dropped, digits never grouped
     char digits[64];
-    const auto written =
-        std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::general, 15);
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::general, 15);
     std::string text(digits, written.ptr);
     if (const auto point = text.find('.'); point != std::string::npos)
         text.replace(point, 1, separator);

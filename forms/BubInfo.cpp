@@ -13,8 +13,14 @@ TBubbleForm::TBubbleForm()
                      "ist und die Positionen werden gegebenenfalls getauscht.",
                      lsWrapped);
     NewCostBlock(72, coNSquared, cfLegendFirst,
-                 {.Formula = &Label4, .Legend = &Label5, .EffortLegend = &Label6,
-                  .Proportional = &Label7, .Element = &Label8, .Above = &Bevel1, .Below = &Bevel2});
-    Label2 = NewLine(8, 40, 375, 13, "Dieser Vorgang wird für alle Werte ausschließlich des letzten Wertes wiederholt.");
+                 {.Formula = &Label4,
+                  .Legend = &Label5,
+                  .EffortLegend = &Label6,
+                  .Proportional = &Label7,
+                  .Element = &Label8,
+                  .Above = &Bevel1,
+                  .Below = &Bevel2});
+    Label2 =
+        NewLine(8, 40, 375, 13, "Dieser Vorgang wird für alle Werte ausschließlich des letzten Wertes wiederholt.");
     NewCloseBtn(152, 136);
 }

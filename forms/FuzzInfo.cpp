@@ -22,8 +22,8 @@ TfmFuzzy::TfmFuzzy()
                      "kleiner/größer als der aktuelle Wert sind und die Positionen werden gegebenenfalls getauscht.",
                      lsWrapped);
     Bevel2 = NewSeparator(136, LineWidth);
-    Label2 = NewLine(8, 56, 324, 26,
-                     "Dieser Vorgang wird für alle Werte ausschließlich des letzten Wertes wiederholt.", lsWrapped);
+    Label2 = NewLine(8, 56, 324, 26, "Dieser Vorgang wird für alle Werte ausschließlich des letzten Wertes wiederholt.",
+                     lsWrapped);
     Label3 = NewLine(8, 104, 361, 26,
                      "FuzzySort ist nur dann schneller als QuickSort, wenn eine bereits minimal sortierte Liste "
                      "erneut sortiert werden soll (z.B. neuer Listeneintrag).",

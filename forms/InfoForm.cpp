@@ -108,8 +108,8 @@ void TInfoForm::NewCostBlock(int top, TCost cost, TCostOrder order, const TCostF
             *fields.Times = NewSign(52, top - 1, 5, 16, "⋅", lsBold, taCenter);
     };
     const auto newLegend = [&] {
-        *fields.Legend = NewLine(8, top + 16, 219, 13, "n - Anzahl der zu sortierenden Elemente, n    N", lsPlain,
-                                 SpokenNLegend);
+        *fields.Legend =
+            NewLine(8, top + 16, 219, 13, "n - Anzahl der zu sortierenden Elemente, n    N", lsPlain, SpokenNLegend);
         *fields.EffortLegend =
             NewLine(8, top + 32, 179, 13, "A(n) - Anzahl der Vergleiche, Aufwand", lsPlain, SpokenALegend);
     };

@@ -23,10 +23,10 @@ protected:
     // The fields a dialog keeps its cost block's controls in.
     struct TCostFields {
         TLabel** Formula;
-        TLabel** Legend;          // of n
-        TLabel** EffortLegend;    // of A(n)
-        TLabel** Proportional;    // "∼"
-        TLabel** Element;         // "∈"
+        TLabel** Legend;       // of n
+        TLabel** EffortLegend; // of A(n)
+        TLabel** Proportional; // "∼"
+        TLabel** Element;      // "∈"
         TBevel** Above;
         TBevel** Below;
         TLabel** Times = nullptr; // "⋅", of n lg n only

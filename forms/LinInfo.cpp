@@ -13,7 +13,12 @@ TLinearForm::TLinearForm()
                      lsWrapped);
     Label2 = NewLine(8, 56, 336, 13, "Dies wird so oft wiederholt, bis alle Werte an der richtigen Stelle stehen.");
     NewCostBlock(88, coNSquared, cfFormulaFirst,
-                 {.Formula = &Label3, .Legend = &Label4, .EffortLegend = &Label5,
-                  .Proportional = &Label6, .Element = &Label7, .Above = &Bevel1, .Below = &Bevel2});
+                 {.Formula = &Label3,
+                  .Legend = &Label4,
+                  .EffortLegend = &Label5,
+                  .Proportional = &Label6,
+                  .Element = &Label7,
+                  .Above = &Bevel1,
+                  .Below = &Bevel2});
     NewCloseBtn(136, 152);
 }

@@ -262,8 +262,8 @@ void TMainForm::SortBtnClick(const TSortRow& row)
     EnableControls();
     row.NextDefault->SetDefault(true);
     // the row just filled, in words; last, once the focus has moved on
-    Announce(name + ": " + row.StatLabel->Caption() + " Vertauschungen, " + row.TimeLabel->Caption()
-             + " ms, Effizienz-Index " + row.EffLabel->Caption() + ".");
+    Announce(name + ": " + row.StatLabel->Caption() + " Vertauschungen, " + row.TimeLabel->Caption() +
+             " ms, Effizienz-Index " + row.EffLabel->Caption() + ".");
 }
 
 void TMainForm::LinBtnClick()

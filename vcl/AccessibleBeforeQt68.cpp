@@ -90,7 +90,8 @@ public:
 
 QAccessibleInterface* TNoCell::Get() const
 {
-    // Qt 6.4.2's bridge uses cellAt() unchecked (atspiadaptor.cpp: GetRowExtentAt, GetColumnExtentAt, IsSelected, GetRowColumnExtentsAtIndex; 6.8.2 checks)
+    // Qt 6.4.2's bridge uses cellAt() unchecked (atspiadaptor.cpp: GetRowExtentAt, GetColumnExtentAt, IsSelected,
+    // GetRowColumnExtentsAtIndex; 6.8.2 checks)
     if (QAccessibleInterface* known = m_id ? QAccessible::accessibleInterface(m_id) : nullptr)
         return known;
     auto* cell = new TNoCellAccessible(m_table);

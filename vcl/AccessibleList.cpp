@@ -188,14 +188,9 @@ public:
     {
         switch (event->modelChangeType()) {
         case QAccessibleTableModelChangeEvent::RowsInserted:
-        case QAccessibleTableModelChangeEvent::RowsRemoved:
-            ForgetLines(event->firstRow());
-            break;
-        case QAccessibleTableModelChangeEvent::DataChanged:
-            break;
-        default:
-            ForgetLines(0);
-            break;
+        case QAccessibleTableModelChangeEvent::RowsRemoved: ForgetLines(event->firstRow()); break;
+        case QAccessibleTableModelChangeEvent::DataChanged: break;
+        default: ForgetLines(0); break;
         }
     }
 

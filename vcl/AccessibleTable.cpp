@@ -44,11 +44,13 @@ public:
     int columnCount() const override { return Box()->Columns(); }
     int rowCount() const override { return Box()->Rows(); }
 
-
 private:
     const TGroupBoxWidget* Box() const { return static_cast<const TGroupBoxWidget*>(widget()); }
 
-    static QAccessibleInterface* AccessibleOf(QLabel* cell) { return cell ? QAccessible::queryAccessibleInterface(cell) : nullptr; }
+    static QAccessibleInterface* AccessibleOf(QLabel* cell)
+    {
+        return cell ? QAccessible::queryAccessibleInterface(cell) : nullptr;
+    }
     static QString TextOf(const QAccessibleInterface* cell) { return cell ? cell->text(QAccessible::Name) : QString(); }
 
     TNoCell m_noCell;
@@ -91,7 +93,10 @@ public:
     int rowIndex() const override { return Index() >= 0 ? Index() / Box()->Columns() : -1; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return QAccessible::queryAccessibleInterface(widget()->parentWidget()); }
+    QAccessibleInterface* table() const override
+    {
+        return QAccessible::queryAccessibleInterface(widget()->parentWidget());
+    }
 
 private:
     // the table the label is a cell of, if it still is one

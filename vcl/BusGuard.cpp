@@ -59,7 +59,8 @@ TBusVerdict JudgeProperties(const TBusCall& call, const TStatedCalls& stated)
         return Passes;
     if (set && known && *property)
         return Passes;
-    return Refusal(QDBusError::InvalidArgs, QStringLiteral("no property %1.%2 to %3 here").arg(interface, name, call.Member));
+    return Refusal(QDBusError::InvalidArgs,
+                   QStringLiteral("no property %1.%2 to %3 here").arg(interface, name, call.Member));
 }
 
 } // namespace
@@ -111,20 +112,23 @@ std::optional<QString> TStatedCalls::Takes(const QString& interface, const QStri
 TBusVerdict JudgeBusCall(const TBusCall& call, const TStatedCalls& stated)
 {
     // the connection answers Introspect itself once the bridge declines it
-    if (call.Member == u"Introspect" && call.Signature.isEmpty() && (call.Interface.isEmpty() || call.Interface == Introspectable))
+    if (call.Member == u"Introspect" && call.Signature.isEmpty() &&
+        (call.Interface.isEmpty() || call.Interface == Introspectable))
         return Passes;
     if (call.Interface == Properties)
         return JudgeProperties(call, stated);
     const std::optional<QString> takes = stated.Takes(call.Interface, call.Member);
     if (!takes)
-        return Refusal(QDBusError::UnknownMethod, QStringLiteral("no method %1.%2 here").arg(call.Interface, call.Member));
+        return Refusal(QDBusError::UnknownMethod,
+                       QStringLiteral("no method %1.%2 here").arg(call.Interface, call.Member));
     if (*takes != call.Signature)
-        return Refusal(QDBusError::InvalidArgs,
-                       QStringLiteral("%1.%2 takes (%3), not (%4)").arg(call.Interface, call.Member, *takes, call.Signature));
+        return Refusal(
+            QDBusError::InvalidArgs,
+            QStringLiteral("%1.%2 takes (%3), not (%4)").arg(call.Interface, call.Member, *takes, call.Signature));
     if (call.Interface == Value && call.Member == u"SetCurrentValue")
         return Refusal(QDBusError::InvalidArgs, QStringLiteral("the value is set as the property CurrentValue"));
-    if (call.Interface == EditableText && call.Member == u"InsertText"
-        && call.Arguments.at(2).toInt() > call.Arguments.at(1).toString().size())
+    if (call.Interface == EditableText && call.Member == u"InsertText" &&
+        call.Arguments.at(2).toInt() > call.Arguments.at(1).toString().size())
         return Refusal(QDBusError::InvalidArgs, QStringLiteral("a length longer than the text"));
     return Passes;
 }
@@ -167,11 +171,8 @@ public:
         case TBusVerdict::NoProperties:
             connection.send(message.createReply(QVariant::fromValue(QVariantMap())));
             return true;
-        case TBusVerdict::Refuse:
-            connection.send(message.createErrorReply(verdict.Error, verdict.Why));
-            return true;
-        case TBusVerdict::Pass:
-            break;
+        case TBusVerdict::Refuse: connection.send(message.createErrorReply(verdict.Error, verdict.Why)); return true;
+        case TBusVerdict::Pass: break;
         }
         return m_bridge->handleMessage(message, connection);
     }

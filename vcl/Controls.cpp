@@ -37,8 +37,7 @@ TLabelWidget* LabelWidget(const TLabel& label)
 // ---------------------------------------------------------------------------
 // TControl
 
-TControl::TControl(QWidget* widget)
-    : m_widget(widget)
+TControl::TControl(QWidget* widget) : m_widget(widget)
 {
     // the widget goes with its parent, and the control with it
     new TControlLink(widget, this);
@@ -117,8 +116,7 @@ void TControl::SetAccessibleDescription(std::string_view description)
 // ---------------------------------------------------------------------------
 // TButton
 
-TButton::TButton(TWinControl* parent)
-    : TControl(new TButtonWidget(parent->ClientWidget()))
+TButton::TButton(TWinControl* parent) : TControl(new TButtonWidget(parent->ClientWidget()))
 {
     QObject::connect(Widget(), &QPushButton::clicked, [this] {
         if (const TNotifyEvent handler = OnClick)
@@ -163,8 +161,7 @@ void TButton::Click()
 // ---------------------------------------------------------------------------
 // TLabel
 
-TLabel::TLabel(TWinControl* parent)
-    : TControl(new TLabelWidget(parent->ClientWidget()))
+TLabel::TLabel(TWinControl* parent) : TControl(new TLabelWidget(parent->ClientWidget()))
 {
     QLabel* label = Widget();
     label->setTextFormat(Qt::PlainText);
@@ -283,10 +280,7 @@ void TLabel::AdjustBounds()
 // ---------------------------------------------------------------------------
 // TListBox
 
-TListBox::TListBox(TWinControl* parent)
-    : TControl(new TListBoxWidget(parent->ClientWidget()))
-{
-}
+TListBox::TListBox(TWinControl* parent) : TControl(new TListBoxWidget(parent->ClientWidget())) {}
 
 QListWidget* TListBox::Widget() const
 {
@@ -330,10 +324,7 @@ std::string TListBoxItems::operator[](int index) const
 // ---------------------------------------------------------------------------
 // TGroupBox and TBevel
 
-TGroupBox::TGroupBox(TWinControl* parent)
-    : TControl(new TGroupBoxWidget(parent->ClientWidget()))
-{
-}
+TGroupBox::TGroupBox(TWinControl* parent) : TControl(new TGroupBoxWidget(parent->ClientWidget())) {}
 
 QWidget* TGroupBox::ClientWidget() const
 {
@@ -363,7 +354,4 @@ void TGroupBox::ReadAsTable(int columns, const std::vector<TLabel*>& cells)
         ForgetAccessibleInterface(cell->Widget());
 }
 
-TBevel::TBevel(TWinControl* parent)
-    : TControl(new TBevelWidget(parent->ClientWidget()))
-{
-}
+TBevel::TBevel(TWinControl* parent) : TControl(new TBevelWidget(parent->ClientWidget())) {}

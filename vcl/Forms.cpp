@@ -63,10 +63,8 @@ protected:
         case QEvent::TouchEnd:
         case QEvent::TouchCancel:
         case QEvent::TabletPress:
-        case QEvent::TabletRelease:
-            return true;
-        default:
-            return false;
+        case QEvent::TabletRelease: return true;
+        default: return false;
         }
     }
 };
@@ -111,8 +109,7 @@ void TFormWindow::closeEvent(QCloseEvent* event)
 // ---------------------------------------------------------------------------
 // TForm
 
-TForm::TForm()
-    : m_window(std::make_unique<TFormWindow>(*this))
+TForm::TForm() : m_window(std::make_unique<TFormWindow>(*this))
 {
     // the button face, as dialogs are painted
     QPalette background = m_window->palette();
@@ -189,8 +186,8 @@ void TForm::ApplyOuterSize()
     // The frame is the window manager's and is known only once a window has been
     // shown; until then the main form's frame is the best guess.
     QMargins frame = m_window->windowHandle() ? m_window->windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull() && Application && Application->MainForm() && Application->MainForm() != this
-        && Application->MainForm()->m_window->windowHandle())
+    if (frame.isNull() && Application && Application->MainForm() && Application->MainForm() != this &&
+        Application->MainForm()->m_window->windowHandle())
         frame = Application->MainForm()->m_window->windowHandle()->frameMargins();
     const QSize client(m_outerWidth - frame.left() - frame.right(), m_outerHeight - frame.top() - frame.bottom());
     if (m_borderStyle == bsSingle)
@@ -277,8 +274,8 @@ void TForm::BeginBusy()
     if (QWidget* focus = m_window->focusWidget())
         focus->clearFocus();
     for (QWidget* widget : m_window->findChildren<QWidget*>()) {
-        if (ControlOf(widget) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)
-            && !IsReadAsTable(widget)) {
+        if (ControlOf(widget) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
+            !IsReadAsTable(widget)) {
             m_window->HeldWhileBusy.emplace_back(widget);
             widget->setEnabled(false);
         }
@@ -378,8 +375,7 @@ struct TApplication::TToolkit {
     QApplication Application;
 };
 
-TApplication::TApplication(int& argc, char** argv)
-    : m_toolkit(std::make_unique<TToolkit>(argc, argv))
+TApplication::TApplication(int& argc, char** argv) : m_toolkit(std::make_unique<TToolkit>(argc, argv))
 {
     Application = this;
     // the main form's closing ends the program, whatever other windows are open
@@ -466,4 +462,3 @@ void TApplication::Terminate()
     m_terminated = true;
     QCoreApplication::quit();
 }
-

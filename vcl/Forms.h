@@ -172,4 +172,3 @@ private:
 
 // The one application object, while it exists.
 extern TApplication* Application;
-

@@ -26,10 +26,8 @@ struct Procedure {
 };
 
 const Procedure procedures[] = {
-    {"LinearSort", LinearSort, Exchanges::OnePerInversion},
-    {"RippleSort", RippleSort, Exchanges::OnePerInversion},
-    {"BubbleSort", BubbleSort, Exchanges::OnePerPosition},
-    {"QuickSort", QuickSort, Exchanges::AtMostOnePerInversion},
+    {"LinearSort", LinearSort, Exchanges::OnePerInversion}, {"RippleSort", RippleSort, Exchanges::OnePerInversion},
+    {"BubbleSort", BubbleSort, Exchanges::OnePerPosition},  {"QuickSort", QuickSort, Exchanges::AtMostOnePerInversion},
     {"FuzzySort", FuzzySort, Exchanges::OnePerInversion},
 };
 
@@ -45,8 +43,14 @@ const Input inputs[] = {
     {"Descending", Descending},
 };
 
-void PrintTo(const Procedure& procedure, std::ostream* out) { *out << procedure.name; }
-void PrintTo(const Input& input, std::ostream* out) { *out << input.name; }
+void PrintTo(const Procedure& procedure, std::ostream* out)
+{
+    *out << procedure.name;
+}
+void PrintTo(const Input& input, std::ostream* out)
+{
+    *out << input.name;
+}
 
 // Sorts `list` with `procedure` the way a timed run does and returns the exchange count.
 std::uint32_t SortCopy(const TValueList& list, SortProcedure procedure)
@@ -70,12 +74,8 @@ TEST_P(SortProcedures, LeaveOneToListSizeInOrderAndCountExactly)
     EXPECT_TRUE(std::ranges::equal(SortedList, Ascending()));
 
     switch (procedure.exchanges) {
-    case Exchanges::OnePerInversion:
-        EXPECT_EQ(swaps, inversions);
-        break;
-    case Exchanges::OnePerPosition:
-        EXPECT_EQ(swaps, ListSize - 1);
-        break;
+    case Exchanges::OnePerInversion: EXPECT_EQ(swaps, inversions); break;
+    case Exchanges::OnePerPosition: EXPECT_EQ(swaps, ListSize - 1); break;
     case Exchanges::AtMostOnePerInversion:
         EXPECT_LE(swaps, inversions);
         EXPECT_EQ(swaps == 0, inversions == 0);
@@ -84,11 +84,11 @@ TEST_P(SortProcedures, LeaveOneToListSizeInOrderAndCountExactly)
     EXPECT_TRUE(std::ranges::equal(UnsortedList, list)) << "the test list itself stays unsorted";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllInputs, SortProcedures, testing::Combine(testing::ValuesIn(procedures), testing::ValuesIn(inputs)),
-    [](const testing::TestParamInfo<SortProcedures::ParamType>& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(AllInputs, SortProcedures,
+                         testing::Combine(testing::ValuesIn(procedures), testing::ValuesIn(inputs)),
+                         [](const testing::TestParamInfo<SortProcedures::ParamType>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 TEST(SortProcedures, GoldenCountsOnTheTwoOrderedLists)
 {
@@ -133,9 +133,9 @@ std::uint64_t LinearSortPasses(const TAnySizeList& list)
 {
     std::size_t most = 0;
     for (std::size_t j = 0; j < list.size(); ++j) {
-        const auto larger = static_cast<std::size_t>(
-            std::count_if(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(j),
-                          [&](std::uint16_t value) { return value > list[j]; }));
+        const auto larger =
+            static_cast<std::size_t>(std::count_if(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(j),
+                                                   [&](std::uint16_t value) { return value > list[j]; }));
         most = std::max(most, larger);
     }
     return most + 1;

@@ -149,8 +149,14 @@ const Input inputs[] = {
     {"DescendingOf777", [] { return Descending(777); }},
 };
 
-void PrintTo(const Procedure& procedure, std::ostream* out) { *out << procedure.algorithm->Name; }
-void PrintTo(const Input& input, std::ostream* out) { *out << input.name; }
+void PrintTo(const Procedure& procedure, std::ostream* out)
+{
+    *out << procedure.algorithm->Name;
+}
+void PrintTo(const Input& input, std::ostream* out)
+{
+    *out << input.name;
+}
 
 class SameSteps : public testing::TestWithParam<std::tuple<Procedure, Input>> {};
 
@@ -185,8 +191,7 @@ TEST_P(SameSteps, InEveryFormAsTheStepsWrittenPlainly)
         ASSERT_EQ(recording.Exchanges.size(), expected.exchanges.size()) << "recording form";
         for (std::size_t k = 0; k < expected.exchanges.size(); ++k) {
             const auto [first, second, before] = recording.Exchanges[k];
-            ASSERT_EQ(std::tuple(std::min(first, second), std::max(first, second), before),
-                      expected.exchanges[k])
+            ASSERT_EQ(std::tuple(std::min(first, second), std::max(first, second), before), expected.exchanges[k])
                 << "exchange " << k + 1 << " of the recording form";
         }
     }
@@ -200,8 +205,9 @@ TEST_P(SameSteps, InEveryFormAsTheStepsWrittenPlainly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllProcedures, SameSteps, testing::Combine(testing::ValuesIn(procedures), testing::ValuesIn(inputs)),
-    [](const testing::TestParamInfo<SameSteps::ParamType>& info) {
-        return std::string(std::get<0>(info.param).algorithm->Name) + "_" + std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(AllProcedures, SameSteps,
+                         testing::Combine(testing::ValuesIn(procedures), testing::ValuesIn(inputs)),
+                         [](const testing::TestParamInfo<SameSteps::ParamType>& info) {
+                             return std::string(std::get<0>(info.param).algorithm->Name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });

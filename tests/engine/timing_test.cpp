@@ -1,7 +1,7 @@
 // The timed run, the tick counter and the texts of the statistics table and the lists.
 #include "engine/engine.h"
-#include "tests/support/environment.h"
 #include "engine/sample_lists.h"
+#include "tests/support/environment.h"
 
 #include <gtest/gtest.h>
 
@@ -106,13 +106,13 @@ TEST(EfficiencyText, GeneralFormatWithEitherSeparator)
     };
     const Case cases[] = {
         {9999, 300, "33,33", "33.33"},
-        {10, 4, "2,5", "2.5"},                                    // trailing zeros dropped
-        {1000, 3, "333,333333333333", "333.333333333333"},       // 15 significant digits
-        {2000, 3, "666,666666666667", "666.666666666667"},       // rounded, not cut
-        {49'995'000, 1, "49995000", "49995000"},                 // no separator, no grouping
+        {10, 4, "2,5", "2.5"},                             // trailing zeros dropped
+        {1000, 3, "333,333333333333", "333.333333333333"}, // 15 significant digits
+        {2000, 3, "666,666666666667", "666.666666666667"}, // rounded, not cut
+        {49'995'000, 1, "49995000", "49995000"},           // no separator, no grouping
         {0, 12, "0", "0"},
-        {1, 8000, "0,000125", "0.000125"},                       // leading zeros after the separator
-        {1, 10000, "0,0001", "0.0001"},                          // the smallest fixed value
+        {1, 8000, "0,000125", "0.000125"}, // leading zeros after the separator
+        {1, 10000, "0,0001", "0.0001"},    // the smallest fixed value
         {0, 0, "Fehler", "Fehler"},
         {5, -3, "Fehler", "Fehler"},
     };
@@ -141,8 +141,7 @@ void ExpectSeparators(std::initializer_list<SeparatorCase> cases)
         ScopedEnvironment lcNumeric("LC_NUMERIC", c.lcNumeric);
         ScopedEnvironment lang("LANG", c.lang);
         EXPECT_EQ(LocaleDecimalSeparator(), c.separator)
-            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcNumeric ? c.lcNumeric : "-") << " "
-            << (c.lang ? c.lang : "-");
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcNumeric ? c.lcNumeric : "-") << " " << (c.lang ? c.lang : "-");
     }
 }
 
@@ -176,9 +175,9 @@ TEST(LocaleDecimalSeparator, ComesFromTheLocaleTheEnvironmentNames)
         {nullptr, nullptr, "de_DE.UTF-8", ","},
         {nullptr, nullptr, "de_CH.UTF-8", "."}, // Swiss German writes a point
         {nullptr, nullptr, "en_US.UTF-8", "."},
-        {nullptr, "de_DE.UTF-8", "en_US.UTF-8", ","}, // LC_NUMERIC before LANG
+        {nullptr, "de_DE.UTF-8", "en_US.UTF-8", ","},       // LC_NUMERIC before LANG
         {"en_US.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8", "."}, // LC_ALL before both
-        {"", "", "de_DE.UTF-8", ","}, // empty variables count as unset
+        {"", "", "de_DE.UTF-8", ","},                       // empty variables count as unset
     });
 }
 

@@ -28,10 +28,7 @@ struct Readable {
     QAccessible::Role role;
     std::string name;
 
-    bool operator<(const Readable& other) const
-    {
-        return std::tie(role, name) < std::tie(other.role, other.name);
-    }
+    bool operator<(const Readable& other) const { return std::tie(role, name) < std::tie(other.role, other.name); }
 };
 
 // Every object below `object` that assistive technology is offered, with its role and name.
@@ -93,7 +90,8 @@ TEST(ScreenReader, ReadsTheMainWindowWithItsListsHelpButtonsAndEveryText)
 
     // a figure is read with the headings of its column and row (see below), and no
     // description repeats them
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(form.TimeLabel4->Widget())->text(QAccessible::Description).isEmpty());
+    EXPECT_TRUE(
+        QAccessible::queryAccessibleInterface(form.TimeLabel4->Widget())->text(QAccessible::Description).isEmpty());
     EXPECT_FALSE(
         QAccessible::queryAccessibleInterface(form.btFuzzyHlp->Widget())->text(QAccessible::Description).isEmpty());
 }
@@ -141,13 +139,17 @@ const char* const ALegend = "A von n ist die Anzahl der Vergleiche, der Aufwand.
 const char* const CostNSquared = "A von n ist proportional zu n Quadrat.";
 
 const FormulaDialog FormulaDialogs[] = {
-    {"Sortieren durch Auswahl (MinimumSort/LinearSort)", [] { return std::make_unique<TLinearForm>(); },
+    {"Sortieren durch Auswahl (MinimumSort/LinearSort)",
+     [] { return std::make_unique<TLinearForm>(); },
      {CostNSquared, NLegend, ALegend}},
-    {"Sortieren durch Austausch (RippleSort)", [] { return std::make_unique<TRippleForm>(); },
+    {"Sortieren durch Austausch (RippleSort)",
+     [] { return std::make_unique<TRippleForm>(); },
      {CostNSquared, NLegend, ALegend}},
-    {"Sortieren durch Auswahl und Austausch (BubbleSort)", [] { return std::make_unique<TBubbleForm>(); },
+    {"Sortieren durch Auswahl und Austausch (BubbleSort)",
+     [] { return std::make_unique<TBubbleForm>(); },
      {CostNSquared, NLegend, ALegend}},
-    {"Schnelles Sortieren (QuickSort/ShellSort)", [] { return std::make_unique<TQuickForm>(); },
+    {"Schnelles Sortieren (QuickSort/ShellSort)",
+     [] { return std::make_unique<TQuickForm>(); },
      {"A von n ist proportional zu n mal Logarithmus von n.", NLegend, ALegend}},
 };
 

@@ -82,11 +82,15 @@ const Dialog Dialogs[] = {
      {361, 184},
      false,
      {
-         {"Label1", Kind::Line, {8, 8, 339, 39},
+         {"Label1",
+          Kind::Line,
+          {8, 8, 339, 39},
           "Beginnend mit dem ersten Wert wird geprüft, ob der nachfolgende Wert kleiner/größer als der aktuelle Wert "
           "ist und die Positionen werden gegebenenfalls getauscht.",
           Style::Wrapped},
-         {"Label2", Kind::Line, {8, 56, 336, 13},
+         {"Label2",
+          Kind::Line,
+          {8, 56, 336, 13},
           "Dies wird so oft wiederholt, bis alle Werte an der richtigen Stelle stehen."},
          {"Label3", Kind::Line, {8, 88, 47, 13}, Quadratic, Style::Bold},
          {"Label4", Kind::Line, {8, 104, 219, 13}, PerElement},
@@ -105,7 +109,9 @@ const Dialog Dialogs[] = {
      {393, 183},
      false,
      {
-         {"Label1", Kind::Line, {8, 8, 352, 39},
+         {"Label1",
+          Kind::Line,
+          {8, 8, 352, 39},
           "Beginnend mit dem ersten Wert wird geprüft, ob alle nachfolgenden Werte kleiner/größer als der aktuelle "
           "Wert sind und die Positionen werden gegebenenfalls getauscht.",
           Style::Wrapped},
@@ -127,7 +133,9 @@ const Dialog Dialogs[] = {
      {393, 167},
      false,
      {
-         {"Label1", Kind::Line, {8, 8, 372, 26},
+         {"Label1",
+          Kind::Line,
+          {8, 8, 372, 26},
           "Beginnend mit dem ersten Wert wird geprüft, welcher der kleinste/größte der nachfolgenden Werte ist und "
           "die Positionen werden gegebenenfalls getauscht.",
           Style::Wrapped},
@@ -149,7 +157,9 @@ const Dialog Dialogs[] = {
      {377, 200},
      false,
      {
-         {"Label1", Kind::Line, {8, 8, 359, 39},
+         {"Label1",
+          Kind::Line,
+          {8, 8, 359, 39},
           "Irgendein Element wird als \"Trennelement\" T genommen, und alle anderen Elemente werden davor (wenn ihre "
           "Werte kleiner/größer als oder gleich dem Wert von T sind) bzw. dahinter angeordnet.",
           Style::Wrapped},
@@ -161,7 +171,9 @@ const Dialog Dialogs[] = {
          {"Label4", Kind::Line, {8, 104, 72, 13}, "A(n)   n  lg n", Style::Bold},
          {"Label7", Kind::Sign, {32, 104, 9, 16}, "∼", Style::Bold},
          {"Label3", Kind::Sign, {52, 103, 5, 16}, "⋅", Style::Bold},
-         {"Label2", Kind::Line, {8, 56, 346, 26},
+         {"Label2",
+          Kind::Line,
+          {8, 56, 346, 26},
           "Mit den jeweils entstehenden Teilmengen wird ebenfalls so verfahren, bis alle Werte an der richtigen "
           "Stelle stehen.",
           Style::Wrapped},
@@ -175,13 +187,17 @@ const Dialog Dialogs[] = {
      {385, 210},
      true,
      {
-         {"Label1", Kind::Line, {8, 8, 359, 39},
+         {"Label1",
+          Kind::Line,
+          {8, 8, 359, 39},
           "Beginnend mit dem ersten Wert wird geprüft, ob der vorhergehende und der nachfolgende Werte kleiner/größer "
           "als der aktuelle Wert sind und die Positionen werden gegebenenfalls getauscht.",
           Style::Wrapped},
          {"Bevel2", Kind::Separator, {0, 136, 377, 9}},
          {"Label2", Kind::Line, {8, 56, 324, 26}, RepeatedForAll, Style::Wrapped},
-         {"Label3", Kind::Line, {8, 104, 361, 26},
+         {"Label3",
+          Kind::Line,
+          {8, 104, 361, 26},
           "FuzzySort ist nur dann schneller als QuickSort, wenn eine bereits minimal sortierte Liste erneut sortiert "
           "werden soll (z.B. neuer Listeneintrag).",
           Style::Wrapped},
@@ -296,7 +312,8 @@ TEST_P(InfoDialog, EveryControlHasItsKindPlaceTextAndFontInCreationOrder)
         case Kind::Sign: {
             const auto* label = static_cast<QLabel*>(widget);
             EXPECT_EQ(TextOf(label), expected.text);
-            EXPECT_TRUE(IsDrawnIn(label, TFont{.Name = "Symbol", .Height = -13, .Bold = expected.style == Style::Bold}));
+            EXPECT_TRUE(
+                IsDrawnIn(label, TFont{.Name = "Symbol", .Height = -13, .Bold = expected.style == Style::Bold}));
             EXPECT_EQ(actual.size(), expected.bounds.size());
             // the narrower stand-in faces move some blanks, and the signs with them; that
             // they sit in their blanks is checked by their pixels
@@ -305,9 +322,7 @@ TEST_P(InfoDialog, EveryControlHasItsKindPlaceTextAndFontInCreationOrder)
             }
             break;
         }
-        case Kind::Separator:
-            EXPECT_EQ(actual, expected.bounds);
-            break;
+        case Kind::Separator: EXPECT_EQ(actual, expected.bounds); break;
         case Kind::Button:
             EXPECT_EQ(TextOf(widget), expected.text);
             EXPECT_EQ(actual, expected.bounds);
@@ -386,8 +401,11 @@ TEST_P(InfoDialog, FormulaSignsSitInTheBlanksLeftForThemAndTouchNoLetter)
             int end = start;
             while (end < reading.size() && reading[end] == ' ')
                 ++end;
-            blanks.push_back({start, end - start, lineRect.left() + metrics.horizontalAdvance(reading.left(start)),
-                              lineRect.left() + metrics.horizontalAdvance(reading.left(end)) - 1, {}});
+            blanks.push_back({start,
+                              end - start,
+                              lineRect.left() + metrics.horizontalAdvance(reading.left(start)),
+                              lineRect.left() + metrics.horizontalAdvance(reading.left(end)) - 1,
+                              {}});
             start = end;
         }
 
@@ -442,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, InfoDialog, testing::ValuesIn(Dialogs),
 // A "?" button of the main window and the dialog it opens.
 struct HelpButton {
     const char* name;
-    TButton* TMainForm::*button;
+    TButton* TMainForm::* button;
     TInfoForm* (*dialog)();
 };
 

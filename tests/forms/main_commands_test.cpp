@@ -10,8 +10,8 @@
 
 #include <QAbstractItemModel>
 #include <QAccessible>
-#include <QLocale>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -81,8 +81,9 @@ private:
 // Runs `check` once, when the first line is added to `list`.
 void AtFirstLine(TListBox* list, std::function<void()> check)
 {
-    QObject::connect(list->Widget()->model(), &QAbstractItemModel::rowsInserted, list->Widget(),
-                     [check] { check(); }, Qt::SingleShotConnection);
+    QObject::connect(
+        list->Widget()->model(), &QAbstractItemModel::rowsInserted, list->Widget(), [check] { check(); },
+        Qt::SingleShotConnection);
 }
 
 // ---------------------------------------------------------------------------
@@ -93,33 +94,33 @@ enum class Exchanges { OnePerInversion, OnePerPosition, AtMostInversions };
 
 struct Row {
     const TAlgorithm& algorithm; // its name and procedure
-    TButton* TMainForm::*button;
+    TButton* TMainForm::* button;
     Exchanges exchanges_;
-    TLabel* TMainForm::*exchanges;
-    TLabel* TMainForm::*time;
-    TLabel* TMainForm::*efficiency;
+    TLabel* TMainForm::* exchanges;
+    TLabel* TMainForm::* time;
+    TLabel* TMainForm::* efficiency;
     const char* captionWhileSorting;
     const char* captionAfterSorting;
-    TButton* TMainForm::*next;
+    TButton* TMainForm::* next;
 };
 
 // The engine's procedures in the window's order.
 const Row Rows[] = {
     {Algorithms[0], &TMainForm::LinBtn, Exchanges::OnePerInversion, &TMainForm::StatLabel1, &TMainForm::TimeLabel1,
-     &TMainForm::EffLabel1, "Liste wird mit LinearSort sortiert...", "S&ortierte Liste (LinearSort verwendet):",
-     &TMainForm::RipBtn},
+     &TMainForm::EffLabel1, "Liste wird mit LinearSort sortiert...",
+     "S&ortierte Liste (LinearSort verwendet):", &TMainForm::RipBtn},
     {Algorithms[1], &TMainForm::RipBtn, Exchanges::OnePerInversion, &TMainForm::StatLabel2, &TMainForm::TimeLabel2,
-     &TMainForm::EffLabel2, "Liste wird mit RippleSort sortiert...", "S&ortierte Liste (RippleSort verwendet):",
-     &TMainForm::BubBtn},
+     &TMainForm::EffLabel2, "Liste wird mit RippleSort sortiert...",
+     "S&ortierte Liste (RippleSort verwendet):", &TMainForm::BubBtn},
     {Algorithms[2], &TMainForm::BubBtn, Exchanges::OnePerPosition, &TMainForm::StatLabel3, &TMainForm::TimeLabel3,
-     &TMainForm::EffLabel3, "Liste wird mit BubbleSort sortiert...", "S&ortierte Liste (BubbleSort verwendet):",
-     &TMainForm::QuiBtn},
+     &TMainForm::EffLabel3, "Liste wird mit BubbleSort sortiert...",
+     "S&ortierte Liste (BubbleSort verwendet):", &TMainForm::QuiBtn},
     {Algorithms[3], &TMainForm::QuiBtn, Exchanges::AtMostInversions, &TMainForm::StatLabel4, &TMainForm::TimeLabel4,
-     &TMainForm::EffLabel4, "Liste wird mit QuickSort sortiert...", "S&ortierte Liste (QuickSort verwendet):",
-     &TMainForm::btFuzzy},
+     &TMainForm::EffLabel4, "Liste wird mit QuickSort sortiert...",
+     "S&ortierte Liste (QuickSort verwendet):", &TMainForm::btFuzzy},
     {Algorithms[4], &TMainForm::btFuzzy, Exchanges::OnePerInversion, &TMainForm::StatLabel5, &TMainForm::TimeLabel5,
-     &TMainForm::EffLabel5, "Liste wird mit FuzzySort sortiert...", "S&ortierte Liste (FuzzySort verwendet):",
-     &TMainForm::StartBtn},
+     &TMainForm::EffLabel5, "Liste wird mit FuzzySort sortiert...",
+     "S&ortierte Liste (FuzzySort verwendet):", &TMainForm::StartBtn},
 };
 
 const Row& RowOf(std::string_view algorithm)
@@ -182,7 +183,7 @@ protected:
 
     std::vector<TButton*> AllButtons() const
     {
-        return {form.StartBtn, form.LinBtn,  form.LinHelpBtn, form.RipBtn,  form.RipHelpBtn, form.BubBtn,
+        return {form.StartBtn,   form.LinBtn, form.LinHelpBtn, form.RipBtn,  form.RipHelpBtn, form.BubBtn,
                 form.BubHelpBtn, form.QuiBtn, form.QuiHelpBtn, form.btFuzzy, form.btFuzzyHlp, form.ExitBtn};
     }
 

@@ -40,16 +40,40 @@ std::vector<Control> Layout(const TMainForm& f)
 {
     TWinControl* window = const_cast<TMainForm*>(&f);
     std::vector<Control> controls = {
-        {"Label2", f.Label2, Kind::Label, window, {8, 8, 519, 26},
+        {"Label2",
+         f.Label2,
+         Kind::Label,
+         window,
+         {8, 8, 519, 26},
          "Durch Klicken auf \"Start\" wird eine Liste mit 10000 eindeutigen ganzen Zahlen zufälliger Größe erstellt, "
          "die mit verschiedenen Algorithmen sortiert werden kann. Das Ergebnis wird in der Liste rechts angezeigt.",
-         true, Sizing::Stored},
-        {"Label1", f.Label1, Kind::Label, window, {8, 40, 561, 26},
+         true,
+         Sizing::Stored},
+        {"Label1",
+         f.Label1,
+         Kind::Label,
+         window,
+         {8, 40, 561, 26},
          "Nach dem Abschluß des Tests wird unten eine Statistik angezeigt, die deutlich macht, wieviel Rechenzeit mit "
          "einem gut gewählten Sortieralgorithmus eingespart werden kann.",
-         true, Sizing::Stored},
-        {"List1Label", f.List1Label, Kind::Label, window, {8, 80, 79, 13}, "&Unsortierte Liste:", false, Sizing::FromLeft},
-        {"List2Label", f.List2Label, Kind::Label, window, {352, 80, 67, 13}, "S&ortierte Liste:", false, Sizing::FromLeft},
+         true,
+         Sizing::Stored},
+        {"List1Label",
+         f.List1Label,
+         Kind::Label,
+         window,
+         {8, 80, 79, 13},
+         "&Unsortierte Liste:",
+         false,
+         Sizing::FromLeft},
+        {"List2Label",
+         f.List2Label,
+         Kind::Label,
+         window,
+         {352, 80, 67, 13},
+         "S&ortierte Liste:",
+         false,
+         Sizing::FromLeft},
         {"StartBtn", f.StartBtn, Kind::Button, window, {232, 96, 113, 25}, "&Start", true, Sizing::Stored},
         {"ListBox1", f.ListBox1, Kind::ListBox, window, {9, 96, 217, 217}, "", false, Sizing::Stored},
         {"ListBox2", f.ListBox2, Kind::ListBox, window, {352, 96, 217, 217}, "", false, Sizing::Stored},
@@ -92,8 +116,14 @@ std::vector<Control> Layout(const TMainForm& f)
     };
     int top = 40;
     for (const Row& row : rows) {
-        controls.push_back({std::string("name of row ") + row.suffix, row.name, Kind::Label, table,
-                            {8, top, row.nameWidth, 13}, row.algorithm, true, Sizing::FromLeft});
+        controls.push_back({std::string("name of row ") + row.suffix,
+                            row.name,
+                            Kind::Label,
+                            table,
+                            {8, top, row.nameWidth, 13},
+                            row.algorithm,
+                            true,
+                            Sizing::FromLeft});
         cell(("StatLabel" + std::string(row.suffix)).c_str(), row.exchanges, {254, top, 3, 13}, "-", Sizing::FromRight);
         cell(("TimeLabel" + std::string(row.suffix)).c_str(), row.time, {398, top, 3, 13}, "-", Sizing::FromRight);
         cell(("EffLabel" + std::string(row.suffix)).c_str(), row.efficiency, {542, top, 3, 13}, "-", Sizing::FromRight);
@@ -153,9 +183,7 @@ TEST_F(MainWindow, EveryControlHasItsKindPlaceTextAndInitialState)
 
         const QRect actual = control.control->Widget()->geometry();
         switch (control.sizing) {
-        case Sizing::Stored:
-            EXPECT_EQ(actual, control.stored);
-            break;
+        case Sizing::Stored: EXPECT_EQ(actual, control.stored); break;
         case Sizing::FromLeft:
             EXPECT_EQ(actual.topLeft(), control.stored.topLeft());
             EXPECT_EQ(actual.height(), control.stored.height());
@@ -266,7 +294,8 @@ TEST_F(MainWindow, ListCaptionAccessKeysFocusTheirListsOnceBothAreEnabled)
     EXPECT_EQ(QApplication::focusWidget(), form.StartBtn->Widget());
 
     // as a finished Start and a finished sort leave them
-    for (TControl* control : std::initializer_list<TControl*>{form.List1Label, form.ListBox1, form.List2Label, form.ListBox2})
+    for (TControl* control :
+         std::initializer_list<TControl*>{form.List1Label, form.ListBox1, form.List2Label, form.ListBox2})
         control->SetEnabled(true);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), form.ListBox1->Widget());

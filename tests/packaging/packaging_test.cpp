@@ -99,8 +99,8 @@ QByteArray ToolOutput(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForStarted() || !process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
+    if (!process.waitForStarted() || !process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
         return {};
     return process.readAllStandardOutput();
 }
@@ -299,8 +299,7 @@ void ExpectEveryInstalledFileUnder(const QString& prefix)
     EXPECT_TRUE(QFileInfo(prefix + u"/bin/sortdemo"_s).isExecutable());
     EXPECT_TRUE(QFileInfo(prefix + u"/bin/sortbench"_s).isExecutable());
     if (SORTBENCH_MANUAL_PAGE) {
-        EXPECT_TRUE(QFileInfo::exists(prefix + QChar(u'/') + SortbenchManualPage))
-            << SortbenchManualPage.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(prefix + QChar(u'/') + SortbenchManualPage)) << SortbenchManualPage.toStdString();
     }
 }
 
@@ -417,8 +416,7 @@ TEST(WindowsVersionRecord, CompilesWithCrossResourceCompilerForBothPrograms)
     if (!Installed(u"x86_64-w64-mingw32-gcc"_s)) {
         // binutils alone has no preprocessor; the script needs no Windows headers, so the
         // host's will do
-        preprocessor = {u"--preprocessor=cpp"_s, u"--preprocessor-arg=-xc"_s,
-                        u"--preprocessor-arg=-DRC_INVOKED"_s};
+        preprocessor = {u"--preprocessor=cpp"_s, u"--preprocessor-arg=-xc"_s, u"--preprocessor-arg=-DRC_INVOKED"_s};
     }
     for (const QString& program : {u"sortdemo"_s, u"sortbench"_s}) {
         SCOPED_TRACE(program.toStdString());
@@ -516,8 +514,8 @@ TEST(ManualPages, RenderAt80ColumnsWithoutWarnings)
         const QString path = BinaryDir + u"/packaging/man/"_s + page;
         ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
         // groff's complaints only: lines it cannot break or adjust, unknown macros, bad escapes
-        const ToolRun run = RunTool(u"sh"_s, {u"-c"_s, u"MANWIDTH=80 man --warnings -l \"$1\" 2>&1 >/dev/null"_s,
-                                              u"sh"_s, path});
+        const ToolRun run =
+            RunTool(u"sh"_s, {u"-c"_s, u"MANWIDTH=80 man --warnings -l \"$1\" 2>&1 >/dev/null"_s, u"sh"_s, path});
         EXPECT_EQ(run.exitCode, 0) << page.toStdString();
         EXPECT_TRUE(run.output.isEmpty()) << page.toStdString() << ": " << run.output.toStdString();
     }
@@ -549,8 +547,8 @@ protected:
             GTEST_SKIP() << "dpkg-deb is not installed";
         ASSERT_TRUE(m_scratch.isValid());
         const QString config = BinaryDir + u"/CPackConfig.cmake"_s;
-        ToolRun run = RunTool(QStringLiteral(CPACK_COMMAND), {u"--config"_s, config, u"-B"_s, m_scratch.path()},
-                              BinaryDir);
+        ToolRun run =
+            RunTool(QStringLiteral(CPACK_COMMAND), {u"--config"_s, config, u"-B"_s, m_scratch.path()}, BinaryDir);
         ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
         const QStringList packages = QDir(m_scratch.path()).entryList({u"*.deb"_s}, QDir::Files);
         ASSERT_EQ(packages.size(), 1) << run.output.toStdString();
@@ -589,10 +587,10 @@ TEST_F(Package, HoldsEveryFileAndNamesTheQtRuntime)
         depends << entry.trimmed().section(QChar(u' '), 0, 0);
     // the libraries the window program links, and what Qt loads at run time: the platform
     // plugins and the fonts that stand in for the classic dialog and list fonts
-    for (const QString& runtime : {u"libqt6gui6"_s, u"libqt6widgets6"_s,
-                                   u"qt6-qpa-plugins"_s, u"fonts-liberation2"_s, u"fonts-dejavu-core"_s})
-        EXPECT_TRUE(depends.contains(runtime)) << runtime.toStdString() << " missing from: "
-                                               << dependsField.toStdString();
+    for (const QString& runtime :
+         {u"libqt6gui6"_s, u"libqt6widgets6"_s, u"qt6-qpa-plugins"_s, u"fonts-liberation2"_s, u"fonts-dejavu-core"_s})
+        EXPECT_TRUE(depends.contains(runtime))
+            << runtime.toStdString() << " missing from: " << dependsField.toStdString();
     // Qt Core's package: libqt6core6 in Debian 12 (Qt 6.4), libqt6core6t64 in Debian 13 (Qt 6.8,
     // renamed by the 64-bit time_t transition); a name of another release fails here
     EXPECT_TRUE(depends.contains(u"libqt6core6"_s) || depends.contains(u"libqt6core6t64"_s))
@@ -608,7 +606,8 @@ TEST_F(Package, CarriesTheLicenceAndTheReleaseHistoryInDebianFormat)
     const QString licence = ReadText(SourceDir + u"/LICENSE"_s);
     ASSERT_FALSE(copyright.isEmpty());
     ASSERT_FALSE(licence.isEmpty());
-    EXPECT_TRUE(copyright.startsWith(u"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"_s));
+    EXPECT_TRUE(
+        copyright.startsWith(u"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"_s));
     static const QRegularExpression holder(u"^Copyright \\(c\\) (.+)$"_s, QRegularExpression::MultilineOption);
     const QString holders = holder.match(licence).captured(1);
     ASSERT_FALSE(holders.isEmpty()) << "LICENSE names no copyright holder";
@@ -660,8 +659,8 @@ TEST_F(Package, HoldsNoTimeButSourceDateEpoch)
         checkGzip(u"the .deb: "_s + member.name, member.data);
     }
     // the control and data archives
-    for (const auto& [archive, option] : {std::pair{u"control"_s, u"--ctrl-tarfile"_s},
-                                          std::pair{u"data"_s, u"--fsys-tarfile"_s}}) {
+    for (const auto& [archive, option] :
+         {std::pair{u"control"_s, u"--ctrl-tarfile"_s}, std::pair{u"data"_s, u"--fsys-tarfile"_s}}) {
         const QList<TimeStamp> times = TarTimes(ToolOutput(u"dpkg-deb"_s, {option, m_package}));
         EXPECT_FALSE(times.isEmpty()) << archive.toStdString();
         for (const TimeStamp& time : times)
@@ -689,7 +688,8 @@ TEST_F(Package, HoldsNoTimeButSourceDateEpoch)
 
     // the manual pages' dates, in the form help2man gives them: "December 2026"
     const QString month = QLocale::c().toString(QDateTime::fromSecsSinceEpoch(epoch, QTimeZone::utc()), u"MMMM yyyy"_s);
-    static const QRegularExpression title(uR"re(^\.TH +\S+ +"?\w+"? +"([^"]*)")re"_s, QRegularExpression::MultilineOption);
+    static const QRegularExpression title(uR"re(^\.TH +\S+ +"?\w+"? +"([^"]*)")re"_s,
+                                          QRegularExpression::MultilineOption);
     const QStringList pages = QDir(m_root + u"/usr/share/man/man1"_s).entryList({u"*.gz"_s}, QDir::Files);
     EXPECT_EQ(pages.size(), SORTBENCH_MANUAL_PAGE ? 2 : 1);
     for (const QString& page : pages) {

@@ -86,14 +86,14 @@ protected:
     {
         const fs::path profile = MakeScratchFolder(scratch_ / "profile-");
         const fs::path netLog = scratch_ / "net-log.json";
-        const TOutcome browser = RunProgram(
-            Chromium,
-            TInvocation{{"--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-                         "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                         "--disable-quic", "--host-resolver-rules=MAP * ~NOTFOUND",
-                         "--user-data-dir=" + profile.string(), "--log-net-log=" + netLog.string(), "--dump-dom",
-                         "file://" + page.string() + fragment}},
-            scratch_ / ".io");
+        const TOutcome browser =
+            RunProgram(Chromium,
+                       TInvocation{{"--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+                                    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                                    "--disable-quic", "--host-resolver-rules=MAP * ~NOTFOUND",
+                                    "--user-data-dir=" + profile.string(), "--log-net-log=" + netLog.string(),
+                                    "--dump-dom", "file://" + page.string() + fragment}},
+                       scratch_ / ".io");
         EXPECT_EQ(browser.ExitCode, 0) << browser.Err;
         requests = PageRequests(ReadFileText(netLog));
         return browser.Out;
@@ -115,8 +115,8 @@ TEST_F(AnimationPage, ShowsTheEnginesListAfterKExchangesAndEndsAtSortbenchsCount
     ASSERT_EQ(written.ExitCode, 0) << written.Err;
 
     // sortbench's figures for the same list: --sizes also reports the comparisons
-    const TOutcome figures = Run({"--seed", std::to_string(Seed), "--sizes", std::to_string(Size) + ",40", "--format",
-                                  "json", "--quiet"});
+    const TOutcome figures =
+        Run({"--seed", std::to_string(Seed), "--sizes", std::to_string(Size) + ",40", "--format", "json", "--quiet"});
     ASSERT_EQ(figures.ExitCode, 0) << figures.Err;
     const auto document = nlohmann::json::parse(figures.Out);
     std::map<std::string, nlohmann::json> reported;

@@ -114,8 +114,9 @@ TGrowth GrowthOver(const std::vector<std::size_t>& sizes)
         const double n = static_cast<double>(size);
         growth.Rows.push_back({size, &Named("BubbleSort"), static_cast<std::uint32_t>(size - 1),
                                static_cast<std::uint64_t>(n * (n - 1) / 2), 1.6e-7 * n * n, 1.6e-7 * n * n});
-        growth.Rows.push_back({size, &Named("QuickSort"), static_cast<std::uint32_t>(n), static_cast<std::uint64_t>(
-                                   std::pow(n, 1.3)), 6e-5 * std::pow(n, 1.3), 6e-5 * std::pow(n, 1.3)});
+        growth.Rows.push_back({size, &Named("QuickSort"), static_cast<std::uint32_t>(n),
+                               static_cast<std::uint64_t>(std::pow(n, 1.3)), 6e-5 * std::pow(n, 1.3),
+                               6e-5 * std::pow(n, 1.3)});
     }
     // the chart takes from the fits only which procedures there are, in their order
     for (const char* name : {"BubbleSort", "QuickSort"}) {
@@ -147,8 +148,7 @@ TEST(Charts, GrowthChartLabelsCrowdedSizesByDecadesOrAsManyAsFit)
     std::vector<std::size_t> wide; // 1000 sizes over three decades
     for (std::size_t size = 2; size < 3000; size += 3)
         wide.push_back(size);
-    EXPECT_EQ(SizeLabels(FormatGrowthChart(info, GrowthOver(wide), ",")),
-              (std::set<std::string>{"10", "100", "10³"}));
+    EXPECT_EQ(SizeLabels(FormatGrowthChart(info, GrowthOver(wide), ",")), (std::set<std::string>{"10", "100", "10³"}));
 
     std::vector<std::size_t> narrow; // 21 sizes, no decade but 1000 among them
     for (std::size_t size = 1000; size <= 1100; size += 5)
@@ -202,7 +202,8 @@ TEST(Charts, GrowthChartLeavesOutTimesBelowTheUsefulResolutionAsTheFitDoes)
 
     // and a chart that leaves nothing out says nothing about it
     growth.UsefulResolutionMs = 0.002;
-    EXPECT_EQ(std::ranges::count_if(Places(FormatGrowthChart(info, growth, ","), "circle", "cx", "cy"), inTimePanel), 6);
+    EXPECT_EQ(std::ranges::count_if(Places(FormatGrowthChart(info, growth, ","), "circle", "cx", "cy"), inTimePanel),
+              6);
 }
 
 TEST(Charts, GrowthChartKeepsTheGuidesNamesOffThePointsAtTheirEnd)

@@ -34,15 +34,11 @@ TEST(CheckRun, AcceptsWhatEachProcedureMakesAndNamesTheProcedureOtherwise)
         std::uint32_t Exchanges;
         bool Passes;
     } const cases[] = {
-        {"LinearSort", sorted, 1000, true},
-        {"LinearSort", sorted, 999, false},
-        {"RippleSort", sorted, 1001, false},
-        {"FuzzySort", sorted, 1000, true},
-        {"BubbleSort", sorted, 9999, true},   // ListSize - 1 whatever the input
-        {"BubbleSort", sorted, 1000, false},
-        {"QuickSort", sorted, 400, true},     // at most one exchange per inversion
-        {"QuickSort", sorted, 1000, true},
-        {"QuickSort", sorted, 1001, false},
+        {"LinearSort", sorted, 1000, true},    {"LinearSort", sorted, 999, false},
+        {"RippleSort", sorted, 1001, false},   {"FuzzySort", sorted, 1000, true},
+        {"BubbleSort", sorted, 9999, true},                                      // ListSize - 1 whatever the input
+        {"BubbleSort", sorted, 1000, false},   {"QuickSort", sorted, 400, true}, // at most one exchange per inversion
+        {"QuickSort", sorted, 1000, true},     {"QuickSort", sorted, 1001, false},
         {"LinearSort", unsorted, 1000, false}, // right count, wrong order
         {"BubbleSort", unsorted, 9999, false},
     };
@@ -131,9 +127,8 @@ TEST(MeasureGrowth, CountsAndFitsOnDescendingLists)
 {
     const std::vector<std::size_t> sizes = {250, 500, 1000, 2000};
     const TAlgorithm* const algorithms[] = {&Named("LinearSort"), &Named("BubbleSort")};
-    const TGrowth growth = MeasureGrowth(sizes, algorithms, 1, true, [](TValueSpan list) {
-        std::ranges::copy(Descending(list.size()), list.begin());
-    });
+    const TGrowth growth = MeasureGrowth(
+        sizes, algorithms, 1, true, [](TValueSpan list) { std::ranges::copy(Descending(list.size()), list.begin()); });
     ASSERT_FALSE(growth.Failure) << *growth.Failure;
     ASSERT_EQ(growth.Rows.size(), sizes.size() * 2);
     for (const TGrowthRow& row : growth.Rows) {
@@ -157,9 +152,8 @@ TEST(MeasureGrowth, GivesNoExchangeExponentWhereNothingWasExchanged)
 {
     const std::vector<std::size_t> sizes = {100, 1000, MaxListSize};
     const TAlgorithm* const algorithms[] = {&Named("QuickSort"), &Named("FuzzySort")};
-    const TGrowth growth = MeasureGrowth(sizes, algorithms, 1, true, [](TValueSpan list) {
-        std::ranges::copy(Ascending(list.size()), list.begin());
-    });
+    const TGrowth growth = MeasureGrowth(
+        sizes, algorithms, 1, true, [](TValueSpan list) { std::ranges::copy(Ascending(list.size()), list.begin()); });
     ASSERT_FALSE(growth.Failure) << *growth.Failure;
     EXPECT_FALSE(FitOf(growth, "QuickSort").Exchanges);
     EXPECT_FALSE(FitOf(growth, "FuzzySort").Exchanges);

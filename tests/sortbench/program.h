@@ -13,7 +13,7 @@ struct TOutcome {
     int ExitCode = -1; // the exit status, or minus the signal that ended the program
     std::string Out;
     std::string Err;
-    std::size_t BytesFed = 0; // of standard input, when it was a stream
+    std::size_t BytesFed = 0;        // of standard input, when it was a stream
     bool EndedWithInputOpen = false; // with HoldInputOpen: the program ended before its input did
 };
 
@@ -24,7 +24,7 @@ struct TInvocation {
     }
 
     std::vector<std::string> Arguments;
-    std::string Input;                                         // standard input
+    std::string Input; // standard input
     // With a limit, standard input is a pipe that carries Input and then Filler
     // again and again until the program stops reading or Limit bytes went in.
     std::string Filler;
@@ -33,9 +33,9 @@ struct TInvocation {
     // writer that has not finished, until the program ends; so that a program
     // that waits for the end cannot hang the test, it is closed after HoldLimit.
     bool HoldInputOpen = false;
-    std::filesystem::path Output; // where standard output goes, if not to a file of our own
-    bool AppendOutput = false;    // to the end of Output, as `>>` does
-    std::filesystem::path Error;  // where standard error goes (a terminal, say), if not to a file of our own
+    std::filesystem::path Output;            // where standard output goes, if not to a file of our own
+    bool AppendOutput = false;               // to the end of Output, as `>>` does
+    std::filesystem::path Error;             // where standard error goes (a terminal, say), if not to a file of our own
     std::function<void(pid_t)> WhileRunning; // called once the program runs, before it is waited for
     std::vector<std::pair<std::string, std::string>> Settings; // environment variables set for this run
 };

@@ -72,10 +72,8 @@ TEST(ProgressDecision, ShowsTheLineFromHalfASecondUnlessTheRunEndsWithinAboutASe
     } const cases[] = {
         {0.3, std::nullopt, false}, // too early to tell a long run from a short one
         {0.5, std::nullopt, true},  // a first run still going on after half a second
-        {0.5, 0.2, false},
-        {0.5, 0.6, true},
-        {0.9, 0.05, false},
-        {1.0, 0.0, true}, // longer than a second already
+        {0.5, 0.2, false},          {0.5, 0.6, true},
+        {0.9, 0.05, false},         {1.0, 0.0, true}, // longer than a second already
     };
     for (const auto& [elapsed, left, shown] : cases)
         EXPECT_EQ(ShowsProgress(elapsed, left), shown) << elapsed << " s, " << left.value_or(-1) << " s left";

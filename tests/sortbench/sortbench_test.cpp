@@ -263,8 +263,8 @@ TEST_F(Sortbench, SameSeedGivesTheSameListAndCountsAndAnotherSeedAnotherList)
 TEST_F(Sortbench, ASizeAndARepeatCountWithALeadingZeroAreDecimal)
 {
     // read as octal, 010 would be 8
-    const TOutcome run = Run({"--seed", "1", "--size", "010", "--repeat", "010", "--algorithms", "quicksort",
-                              "--format", "json"});
+    const TOutcome run =
+        Run({"--seed", "1", "--size", "010", "--repeat", "010", "--algorithms", "quicksort", "--format", "json"});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     const nlohmann::json document = nlohmann::json::parse(run.Out);
     EXPECT_EQ(document.at("list_size"), 10);
@@ -381,15 +381,9 @@ TEST_F(Sortbench, AVerifiedRunOfAllFiveReportsJsonThatAgreesWithTheInversions)
         EXPECT_EQ(result.at("algorithm"), WindowOrder[index].Name);
         const auto exchanges = result.at("exchanges").get<std::uint64_t>();
         switch (WindowOrder[index].Exchanges) {
-        case TExchanges::OnePerInversion:
-            EXPECT_EQ(exchanges, inversions);
-            break;
-        case TExchanges::OnePerPosition:
-            EXPECT_EQ(exchanges, 9999u);
-            break;
-        case TExchanges::AtMostOnePerInversion:
-            EXPECT_LE(exchanges, inversions);
-            break;
+        case TExchanges::OnePerInversion: EXPECT_EQ(exchanges, inversions); break;
+        case TExchanges::OnePerPosition: EXPECT_EQ(exchanges, 9999u); break;
+        case TExchanges::AtMostOnePerInversion: EXPECT_LE(exchanges, inversions); break;
         }
         EXPECT_LE(result.at("min_ms").get<double>(), result.at("median_ms").get<double>());
         const auto ms = result.at("ms").get<std::int64_t>();
@@ -540,7 +534,11 @@ INSTANTIATE_TEST_SUITE_P(
         TBadInput{"Letter", AscendingWith(5000, "50x0"), 5000, 5000, "unexpected character 'x'"},
         TBadInput{"TooLongForAnyIntegerType", AscendingWith(5000, std::string(40, '9')), 5000, 5000,
                   "number too long for any integer type"},
-        TBadInput{"NulByte", AscendingWith(5000, std::string("50\0" "00", 5)), 5000, 5000, "NUL byte"},
+        TBadInput{"NulByte",
+                  AscendingWith(5000, std::string("50\0"
+                                                  "00",
+                                                  5)),
+                  5000, 5000, "NUL byte"},
         TBadInput{"BinaryData", std::string("\x89PNG\r\n\x1a\n\0\0", 10), 1, 1, "binary data (byte 0x89)"},
         // after the last value there is no value to name, only the line and what stands there
         TBadInput{"NulByteAfterTheLastValue", AscendingText() + std::string(1, '\0'), 10001, 0,
@@ -607,8 +605,10 @@ TEST_F(Sortbench, PrintsFileNamesAndArgumentsWithoutControlCharacters)
     GTEST_SKIP() << "Linux only: a Windows file name cannot hold the control characters this test writes";
 #endif
     // a name that would turn a terminal's text red, with ESC and with the C1 control CSI
-    const std::string red = Path("list \x1b[31mRED \xC2\x9B" "0m");
-    const std::string shown = Path("list \xEF\xBF\xBD[31mRED \xEF\xBF\xBD" "0m");
+    const std::string red = Path("list \x1b[31mRED \xC2\x9B"
+                                 "0m");
+    const std::string shown = Path("list \xEF\xBF\xBD[31mRED \xEF\xBF\xBD"
+                                   "0m");
     ASSERT_EQ(Run({"--seed", "1", "--algorithms", "quicksort", "--write-list", red}).ExitCode, 0);
 
     const TOutcome table = Run({"--input", red, "--algorithms", "quicksort"});
@@ -658,7 +658,7 @@ TEST_F(Sortbench, UsageErrorsExitWithTwoAndAShortUsage)
         {"--algorithms", "quick"},
         {"--algorithms", "quicksort,quick"},
         {"--algorithms", ","},
-        {"--algorithms", "quicksort,"},          // an empty item is a typing error, not a shorter list
+        {"--algorithms", "quicksort,"}, // an empty item is a typing error, not a shorter list
         {"--algorithms", "quicksort,,bubblesort"},
         {"--algorithms", ""},
         {"--algorithms", "quicksort", "bubblesort"},
@@ -666,10 +666,10 @@ TEST_F(Sortbench, UsageErrorsExitWithTwoAndAShortUsage)
         {"--size", "1"},
         {"--size", "65536"},
         {"--size", "0x10"},
-        {"--sizes", "1000"},                     // one size gives no growth
+        {"--sizes", "1000"}, // one size gives no growth
         {"--sizes", "1,1000"},
         {"--sizes", "1000,65536"},
-        {"--sizes", "1000,01000"},               // the same size twice
+        {"--sizes", "1000,01000"}, // the same size twice
         {"--sizes", "1000,x"},
         {"--sizes", "2,,3"},
         {"--sizes", ",1000,2000"},
@@ -677,7 +677,7 @@ TEST_F(Sortbench, UsageErrorsExitWithTwoAndAShortUsage)
         {"--sizes", "100,200", "--input", "list"},
         {"--sizes", "100,200", "--size", "300"},
         {"--sizes", "100,200", "--write-list", "list"},
-        {"--write-list", "-", "--chart", "-"},  // one standard output for two files
+        {"--write-list", "-", "--chart", "-"}, // one standard output for two files
         {"--shape", "zigzag"},
         {"--shape", "descending", "--input", "list"},
         {"--animate", "page.html", "--size", "201"}, // above the page's bound
@@ -820,8 +820,7 @@ TEST_F(Sortbench, ChartRendersWithGermanLabelsEvenForAnOddFileName)
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
 
     const std::string svg = ReadFileText(Path("chart.svg"));
-    for (const char* label :
-         {"Benötigte Zeit (ms)", "Vertauschungen", "Sortieralgorithmus", "QuickSort", "BubbleSort"})
+    for (const char* label : {"Benötigte Zeit (ms)", "Vertauschungen", "Sortieralgorithmus", "QuickSort", "BubbleSort"})
         EXPECT_NE(svg.find(label), std::string::npos) << label;
     EXPECT_NE(svg.find("list &lt;&amp;&gt; \xEF\xBF\xBD.txt"), std::string::npos);
 
@@ -848,7 +847,7 @@ TEST_F(Sortbench, ShowsItsProgressOnlyOnATerminalWithoutQuietAndLeavesTheLineBla
         GTEST_SKIP() << TPseudoTerminal::Missing();
     using namespace std::chrono_literals;
     // runs for days: ten thousand LinearSorts of 65535 values, until the test sends Ctrl+C's signal
-    const std::vector<std::string> endless = {"--size",     "65535", "--seed",   "1",
+    const std::vector<std::string> endless = {"--size",       "65535",      "--seed",   "1",
                                               "--algorithms", "linearsort", "--repeat", "10000"};
     std::chrono::steady_clock::duration shownAfter{};
     {
@@ -948,7 +947,8 @@ TEST_F(Sortbench, SizesGiveCsvRowsPerSizeAndProcedureAndJsonFits)
     ASSERT_EQ(single.ExitCode, 0) << single.Err;
     const auto singleRows = CsvRows(single.Out);
     for (std::size_t procedure = 0; procedure < WindowOrder.size(); ++procedure)
-        EXPECT_EQ(singleRows[procedure + 1][1], rows[1 + WindowOrder.size() + procedure][2]) << WindowOrder[procedure].Name;
+        EXPECT_EQ(singleRows[procedure + 1][1], rows[1 + WindowOrder.size() + procedure][2])
+            << WindowOrder[procedure].Name;
 
     const TOutcome json = Run({"--sizes", "300,600,1200", "--seed", "1", "--format", "json"});
     ASSERT_EQ(json.ExitCode, 0) << json.Err;
@@ -1001,8 +1001,8 @@ TEST_F(Sortbench, SizesTableHasABlockPerSizeAndOneOfExponentsInTheLocalesForm)
 TEST_F(Sortbench, SizesTooSmallForTheClockGiveNoTimeExponentAndSayWhy)
 {
     // sorting two or three values takes a few dozen nanoseconds, a few steps of any clock
-    const std::vector<std::string> arguments = {"--sizes", "2,3", "--repeat", "9", "--seed", "1", "--algorithms",
-                                                "quicksort"};
+    const std::vector<std::string> arguments = {"--sizes", "2,3", "--repeat",     "9",
+                                                "--seed",  "1",   "--algorithms", "quicksort"};
     const TOutcome table = Run(arguments);
     ASSERT_EQ(table.ExitCode, 0) << table.Err;
     const std::vector<std::string> lines = SplitLines(table.Out);
@@ -1027,8 +1027,8 @@ TEST_F(Sortbench, SizesTooSmallForTheClockGiveNoTimeExponentAndSayWhy)
 
 TEST_F(Sortbench, SizesChartDrawsComparisonsAndTimeWithTheGuideLines)
 {
-    const TOutcome run = Run({"--sizes", "100,200,400", "--seed", "2", "--algorithms", "quicksort,bubblesort", "--chart",
-                              Path("growth.svg")});
+    const TOutcome run = Run({"--sizes", "100,200,400", "--seed", "2", "--algorithms", "quicksort,bubblesort",
+                              "--chart", Path("growth.svg")});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     const std::string svg = ReadFileText(Path("growth.svg"));
     for (const char* label : {"Vergleiche", "Benötigte Zeit (ms)", "n²", "n · lg n", "QuickSort", "BubbleSort", "400"})
@@ -1041,7 +1041,6 @@ TEST_F(Sortbench, SizesChartDrawsComparisonsAndTimeWithTheGuideLines)
 }
 
 } // namespace
-
 
 TEST_F(Sortbench, ShapeBuildsTheListItNamesAndEveryFormNamesIt)
 {
@@ -1071,7 +1070,8 @@ TEST_F(Sortbench, ShapeBuildsTheListItNamesAndEveryFormNamesIt)
     const TOutcome inputJson = Run({"--input", Path("list"), "--size", "2", "--format", "json"});
     EXPECT_TRUE(nlohmann::json::parse(inputJson.Out).at("shape").is_null()) << inputJson.Out;
 
-    const TOutcome chart = Run({"--seed", "1", "--shape", "nearly-sorted", "--algorithms", FastProcedures, "--chart", "-"});
+    const TOutcome chart =
+        Run({"--seed", "1", "--shape", "nearly-sorted", "--algorithms", FastProcedures, "--chart", "-"});
     ASSERT_EQ(chart.ExitCode, 0) << chart.Err;
     EXPECT_NE(chart.Out.find("Anordnung: fast sortiert"), std::string::npos);
 }

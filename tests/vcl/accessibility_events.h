@@ -26,9 +26,8 @@ inline testing::AssertionResult OnTheDesktopPlatform()
 #endif
     if (QGuiApplication::platformName() == desktop)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "registered for the platform \"" << desktop.data()
-                                       << "\", but running on \"" << QGuiApplication::platformName().toStdString()
-                                       << "\"";
+    return testing::AssertionFailure() << "registered for the platform \"" << desktop.data() << "\", but running on \""
+                                       << QGuiApplication::platformName().toStdString() << "\"";
 }
 
 // While it lives, the program runs as it does while assistive technology listens (as
@@ -125,8 +124,8 @@ private:
         }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         case QAccessible::Announcement:
-            heard.push_back("announcement: "
-                            + static_cast<QAccessibleAnnouncementEvent*>(event)->message().toStdString());
+            heard.push_back("announcement: " +
+                            static_cast<QAccessibleAnnouncementEvent*>(event)->message().toStdString());
             break;
 #endif
         default: break;

@@ -203,21 +203,14 @@ TEST_F(TableInterface, IsATabStopWhoseArrowsHomeAndEndMoveFromCellToCell)
         const char* cell;
     };
     const Step steps[] = {
-        {Qt::Key_Right, Qt::NoModifier, "A"},
-        {Qt::Key_Right, Qt::NoModifier, "B"},
+        {Qt::Key_Right, Qt::NoModifier, "A"},    {Qt::Key_Right, Qt::NoModifier, "B"},
         {Qt::Key_Right, Qt::NoModifier, "x"}, // on to the next row, in reading order
-        {Qt::Key_Left, Qt::NoModifier, "B"},
-        {Qt::Key_Down, Qt::NoModifier, "2"},
-        {Qt::Key_Down, Qt::NoModifier, "4"},
-        {Qt::Key_Down, Qt::NoModifier, "4"}, // at an edge nothing moves
-        {Qt::Key_Home, Qt::NoModifier, "y"},
-        {Qt::Key_Up, Qt::NoModifier, "x"},
-        {Qt::Key_End, Qt::NoModifier, "2"},
-        {Qt::Key_Home, Qt::ControlModifier, "Name"},
-        {Qt::Key_Left, Qt::NoModifier, "Name"},
-        {Qt::Key_Up, Qt::NoModifier, "Name"},
-        {Qt::Key_End, Qt::ControlModifier, "4"},
-        {Qt::Key_Right, Qt::NoModifier, "4"},
+        {Qt::Key_Left, Qt::NoModifier, "B"},     {Qt::Key_Down, Qt::NoModifier, "2"},
+        {Qt::Key_Down, Qt::NoModifier, "4"},     {Qt::Key_Down, Qt::NoModifier, "4"}, // at an edge nothing moves
+        {Qt::Key_Home, Qt::NoModifier, "y"},     {Qt::Key_Up, Qt::NoModifier, "x"},
+        {Qt::Key_End, Qt::NoModifier, "2"},      {Qt::Key_Home, Qt::ControlModifier, "Name"},
+        {Qt::Key_Left, Qt::NoModifier, "Name"},  {Qt::Key_Up, Qt::NoModifier, "Name"},
+        {Qt::Key_End, Qt::ControlModifier, "4"}, {Qt::Key_Right, Qt::NoModifier, "4"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(QKeySequence(step.key | step.modifiers).toString().toStdString());
@@ -287,7 +280,6 @@ TEST(Table, IsMadeOfWholeRowsOfTheGroupBoxsOwnLabels)
     EXPECT_EQ(InterfaceOf(box)->tableInterface()->rowCount(), 1);
 }
 
-
 // Whether `cell` is a table interface's answer for a cell it does not have: none, and before
 // Qt 6.8, whose bridge uses the answer unchecked, a cell that is none. Known: 6.4 and 6.8.
 testing::AssertionResult IsNoCell(QAccessibleInterface* cell)
@@ -300,9 +292,9 @@ testing::AssertionResult IsNoCell(QAccessibleInterface* cell)
     QAccessibleTableCellInterface* position = cell ? cell->tableCellInterface() : nullptr;
     if (!position)
         return testing::AssertionFailure() << (cell ? "a cell without a position" : "no cell at all");
-    if (position->rowIndex() != -1 || position->columnIndex() != -1 || position->rowExtent() != 0
-        || position->columnExtent() != 0 || position->isSelected() || !position->columnHeaderCells().isEmpty()
-        || !position->rowHeaderCells().isEmpty() || !cell->text(QAccessible::Name).isEmpty())
+    if (position->rowIndex() != -1 || position->columnIndex() != -1 || position->rowExtent() != 0 ||
+        position->columnExtent() != 0 || position->isSelected() || !position->columnHeaderCells().isEmpty() ||
+        !position->rowHeaderCells().isEmpty() || !cell->text(QAccessible::Name).isEmpty())
         return testing::AssertionFailure() << "the cell at row " << position->rowIndex() << ", column "
                                            << position->columnIndex() << " named " << NameOf(cell);
     return testing::AssertionSuccess();
@@ -357,7 +349,10 @@ protected:
 
     std::vector<Interface> Interfaces() const
     {
-        return {{"empty list", empty, 0, 1}, {"list", filled, 3, 1}, {"refilled list", refilled, 2, 1}, {"table", box, 3, 3}};
+        return {{"empty list", empty, 0, 1},
+                {"list", filled, 3, 1},
+                {"refilled list", refilled, 2, 1},
+                {"table", box, 3, 3}};
     }
 
     ScopedAccessibility listening;

@@ -63,7 +63,10 @@ struct GuardCase {
     QDBusError::ErrorType error = QDBusError::NoError;
 };
 
-void PrintTo(const GuardCase& guardCase, std::ostream* out) { *out << guardCase.what; }
+void PrintTo(const GuardCase& guardCase, std::ostream* out)
+{
+    *out << guardCase.what;
+}
 
 TBusCall Call(const char* interface, const char* member, const char* signature, QList<QVariant> arguments = {})
 {
@@ -75,7 +78,10 @@ TBusCall Property(const char* member, const char* signature, QList<QVariant> arg
     return {Properties, QLatin1StringView(member), QLatin1StringView(signature), arguments};
 }
 
-QVariant Variant(double value) { return QVariant::fromValue(QDBusVariant(value)); }
+QVariant Variant(double value)
+{
+    return QVariant::fromValue(QDBusVariant(value));
+}
 
 constexpr int Pass = TBusVerdict::Pass;
 constexpr int Refuse = TBusVerdict::Refuse;
@@ -92,50 +98,54 @@ TEST_P(BusGuard, PassesToTheBridgeOnlyWhatItCanRead)
     EXPECT_EQ(verdict.Error, expected.error) << qPrintable(verdict.Why);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, BusGuard, testing::Values(
-    GuardCase{"a method with its arguments", Call("Accessible", "GetChildAtIndex", "i", {3}), Pass},
-    GuardCase{"a method with none", Call("Accessible", "GetRole", ""), Pass},
-    GuardCase{"in-arguments around an out-argument", Call("Text", "GetCharacterExtents", "iu", {0, 0u}), Pass},
-    GuardCase{"too few arguments", Call("Accessible", "GetChildAtIndex", ""), Refuse, QDBusError::InvalidArgs},
-    GuardCase{"too few of seven", Call("Text", "GetBoundedRanges", "iiiiuu", {0, 0, 1, 1, 0u, 0u}), Refuse,
-              QDBusError::InvalidArgs},
-    GuardCase{"an argument of another type", Call("Accessible", "GetChildAtIndex", "s", {"x"}), Refuse,
-              QDBusError::InvalidArgs},
-    GuardCase{"too many arguments", Call("Accessible", "GetRole", "i", {1}), Refuse, QDBusError::InvalidArgs},
-    // the bridge answers GetInterfaces and the like without stating them
-    GuardCase{"what Accessible does not state, without arguments", Call("Accessible", "GetInterfaces", ""), Pass},
-    GuardCase{"what Accessible does not state, with arguments", Call("Accessible", "GetInterfaces", "i", {1}),
-              Refuse, QDBusError::InvalidArgs},
-    GuardCase{"an interface not stated", Call("Table", "GetAccessibleAt", "ii", {0, 0}), Refuse,
-              QDBusError::UnknownMethod},
-    GuardCase{"no interface", TBusCall{{}, "GetRole", {}, {}}, Refuse, QDBusError::UnknownMethod},
-    GuardCase{"introspection", TBusCall{"org.freedesktop.DBus.Introspectable", "Introspect", {}, {}}, Pass},
-    GuardCase{"a value set as a method", Call("Value", "SetCurrentValue", "d", {1.0}), Refuse,
-              QDBusError::InvalidArgs},
-    GuardCase{"a text inserted as long as it is", Call("EditableText", "InsertText", "isi", {0, "xy", 2}), Pass},
-    GuardCase{"a text inserted longer than it is", Call("EditableText", "InsertText", "isi", {0, "xy", 3}),
-              Refuse, QDBusError::InvalidArgs},
-    GuardCase{"a text inserted far longer", Call("EditableText", "InsertText", "isi", {0, "x", INT_MAX}), Refuse,
-              QDBusError::InvalidArgs},
+INSTANTIATE_TEST_SUITE_P(
+    Calls, BusGuard,
+    testing::Values(
+        GuardCase{"a method with its arguments", Call("Accessible", "GetChildAtIndex", "i", {3}), Pass},
+        GuardCase{"a method with none", Call("Accessible", "GetRole", ""), Pass},
+        GuardCase{"in-arguments around an out-argument", Call("Text", "GetCharacterExtents", "iu", {0, 0u}), Pass},
+        GuardCase{"too few arguments", Call("Accessible", "GetChildAtIndex", ""), Refuse, QDBusError::InvalidArgs},
+        GuardCase{"too few of seven", Call("Text", "GetBoundedRanges", "iiiiuu", {0, 0, 1, 1, 0u, 0u}), Refuse,
+                  QDBusError::InvalidArgs},
+        GuardCase{"an argument of another type", Call("Accessible", "GetChildAtIndex", "s", {"x"}), Refuse,
+                  QDBusError::InvalidArgs},
+        GuardCase{"too many arguments", Call("Accessible", "GetRole", "i", {1}), Refuse, QDBusError::InvalidArgs},
+        // the bridge answers GetInterfaces and the like without stating them
+        GuardCase{"what Accessible does not state, without arguments", Call("Accessible", "GetInterfaces", ""), Pass},
+        GuardCase{"what Accessible does not state, with arguments", Call("Accessible", "GetInterfaces", "i", {1}),
+                  Refuse, QDBusError::InvalidArgs},
+        GuardCase{"an interface not stated", Call("Table", "GetAccessibleAt", "ii", {0, 0}), Refuse,
+                  QDBusError::UnknownMethod},
+        GuardCase{"no interface", TBusCall{{}, "GetRole", {}, {}}, Refuse, QDBusError::UnknownMethod},
+        GuardCase{"introspection", TBusCall{"org.freedesktop.DBus.Introspectable", "Introspect", {}, {}}, Pass},
+        GuardCase{"a value set as a method", Call("Value", "SetCurrentValue", "d", {1.0}), Refuse,
+                  QDBusError::InvalidArgs},
+        GuardCase{"a text inserted as long as it is", Call("EditableText", "InsertText", "isi", {0, "xy", 2}), Pass},
+        GuardCase{"a text inserted longer than it is", Call("EditableText", "InsertText", "isi", {0, "xy", 3}), Refuse,
+                  QDBusError::InvalidArgs},
+        GuardCase{"a text inserted far longer", Call("EditableText", "InsertText", "isi", {0, "x", INT_MAX}), Refuse,
+                  QDBusError::InvalidArgs},
 
-    GuardCase{"all properties", Property("GetAll", "s", {Atspi + "Accessible"}), TBusVerdict::NoProperties},
-    GuardCase{"all properties of nothing", Property("GetAll", ""), Refuse, QDBusError::InvalidArgs},
-    GuardCase{"a property", Property("Get", "ss", {Atspi + "Accessible", "Name"}), Pass},
-    GuardCase{"a property Accessible does not state", Property("Get", "ss", {Atspi + "Accessible", "Locale"}), Pass},
-    GuardCase{"a property without its name", Property("Get", "s", {Atspi + "Accessible"}), Refuse,
-              QDBusError::InvalidArgs},
-    GuardCase{"a property of no name", Property("Get", ""), Refuse, QDBusError::InvalidArgs},
-    // the bridge takes Get("...", "X") as its method GetX, with no arguments
-    GuardCase{"a method asked as a property", Property("Get", "ss", {Atspi + "Text", "BoundedRanges"}), Refuse,
-              QDBusError::InvalidArgs},
-    GuardCase{"a method of Accessible asked as a property", Property("Get", "ss", {Atspi + "Accessible", "ChildAtIndex"}),
-              Refuse, QDBusError::InvalidArgs},
-    GuardCase{"a property set", Property("Set", "ssv", {Atspi + "Value", "CurrentValue", Variant(1.0)}), Pass},
-    GuardCase{"a property set that is read only", Property("Set", "ssv", {Atspi + "Value", "MinimumValue", Variant(1.0)}),
-              Refuse, QDBusError::InvalidArgs},
-    GuardCase{"a property set to nothing", Property("Set", "ss", {Atspi + "Value", "CurrentValue"}), Refuse,
-              QDBusError::InvalidArgs},
-    GuardCase{"another method of Properties", Property("Frobnicate", ""), Refuse, QDBusError::InvalidArgs}));
+        GuardCase{"all properties", Property("GetAll", "s", {Atspi + "Accessible"}), TBusVerdict::NoProperties},
+        GuardCase{"all properties of nothing", Property("GetAll", ""), Refuse, QDBusError::InvalidArgs},
+        GuardCase{"a property", Property("Get", "ss", {Atspi + "Accessible", "Name"}), Pass},
+        GuardCase{"a property Accessible does not state", Property("Get", "ss", {Atspi + "Accessible", "Locale"}),
+                  Pass},
+        GuardCase{"a property without its name", Property("Get", "s", {Atspi + "Accessible"}), Refuse,
+                  QDBusError::InvalidArgs},
+        GuardCase{"a property of no name", Property("Get", ""), Refuse, QDBusError::InvalidArgs},
+        // the bridge takes Get("...", "X") as its method GetX, with no arguments
+        GuardCase{"a method asked as a property", Property("Get", "ss", {Atspi + "Text", "BoundedRanges"}), Refuse,
+                  QDBusError::InvalidArgs},
+        GuardCase{"a method of Accessible asked as a property",
+                  Property("Get", "ss", {Atspi + "Accessible", "ChildAtIndex"}), Refuse, QDBusError::InvalidArgs},
+        GuardCase{"a property set", Property("Set", "ssv", {Atspi + "Value", "CurrentValue", Variant(1.0)}), Pass},
+        GuardCase{"a property set that is read only",
+                  Property("Set", "ssv", {Atspi + "Value", "MinimumValue", Variant(1.0)}), Refuse,
+                  QDBusError::InvalidArgs},
+        GuardCase{"a property set to nothing", Property("Set", "ss", {Atspi + "Value", "CurrentValue"}), Refuse,
+                  QDBusError::InvalidArgs},
+        GuardCase{"another method of Properties", Property("Frobnicate", ""), Refuse, QDBusError::InvalidArgs}));
 
 TEST(BusGuardIntrospection, UnreadableTellsThatNothingIsKnown)
 {

@@ -62,9 +62,9 @@ inline testing::AssertionResult IsDrawnIn(const QWidget* widget, const TFont& fo
 {
     const QFont actual = widget->font();
     const QFont wanted = QtFont(font);
-    if (actual.family() == wanted.family() && actual.pixelSize() == wanted.pixelSize()
-        && actual.bold() == wanted.bold() && actual.stretch() == wanted.stretch()
-        && actual.letterSpacing() == wanted.letterSpacing())
+    if (actual.family() == wanted.family() && actual.pixelSize() == wanted.pixelSize() &&
+        actual.bold() == wanted.bold() && actual.stretch() == wanted.stretch() &&
+        actual.letterSpacing() == wanted.letterSpacing())
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << actual.toString().toStdString() << " instead of "
                                        << wanted.toString().toStdString();
@@ -90,11 +90,11 @@ inline testing::AssertionResult TextFits(const QWidget* widget)
         const QSize margins = button->style()->sizeFromContents(QStyle::CT_PushButton, &option, large, button) - large;
         const int defaultFrame = button->isDefault() ? 2 : 0;
         room = button->size();
-        text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()) + margins
-               + QSize(defaultFrame, defaultFrame);
+        text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()) + margins +
+               QSize(defaultFrame, defaultFrame);
     } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0)
-                          | (label->buddy() ? Qt::TextShowMnemonic : 0);
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0) |
+                          (label->buddy() ? Qt::TextShowMnemonic : 0);
         room = label->contentsRect().size();
         text = label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text()).size();
     } else {
@@ -103,8 +103,8 @@ inline testing::AssertionResult TextFits(const QWidget* widget)
     if (text.width() <= room.width() && text.height() <= room.height())
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "\"" << widget->property("text").toString().toStdString() << "\" needs "
-                                       << text.width() << "x" << text.height() << " pixels, has " << room.width()
-                                       << "x" << room.height();
+                                       << text.width() << "x" << text.height() << " pixels, has " << room.width() << "x"
+                                       << room.height();
 }
 
 // Makes `name` the user's regional settings while it lives.

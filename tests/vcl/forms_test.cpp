@@ -205,11 +205,10 @@ TEST(DiscardPendingInput, DropsTheQueuedClicksAndKeysButNotTheWindowManagersRequ
     const QPointF centre = button->Widget()->geometry().center();
     const QPointF global = form.Widget()->mapToGlobal(centre);
     const auto queueInput = [&] {
-        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, centre, global,
-                                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, centre,
-                                                            global, Qt::LeftButton, Qt::NoButton,
-                                                            Qt::NoModifier));
+        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, centre, global, Qt::LeftButton,
+                                                            Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton,
+                                                            Qt::NoButton, Qt::NoModifier));
         for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
             QCoreApplication::postEvent(window, new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier, "\r"));
     };

@@ -49,8 +49,8 @@ std::string FormatChart(const TRunInfo& info, std::span<const TRunResult> result
     const std::string title = "Test der Effizienz von Sortieralgorithmen";
 
     TSvg svg(width, Height, title);
-    svg.Headings(width, title,
-                 ListSource(info) + " · " + std::to_string(info.Size) + " Werte · logarithmische Achsen", info.Repeat);
+    svg.Headings(width, title, ListSource(info) + " · " + std::to_string(info.Size) + " Werte · logarithmische Achsen",
+                 info.Repeat);
 
     // legend
     const double legendY = 80;

@@ -36,8 +36,8 @@ struct TGrowthFit {
 };
 
 struct TGrowth {
-    std::vector<TGrowthRow> Rows; // size by size in the given order, the procedures in the given order
-    std::vector<TGrowthFit> Fits; // the procedures in the given order
+    std::vector<TGrowthRow> Rows;  // size by size in the given order, the procedures in the given order
+    std::vector<TGrowthFit> Fits;  // the procedures in the given order
     double UsefulResolutionMs = 0; // the shortest median a time exponent takes
     std::optional<std::string> Failure;
 };
@@ -51,9 +51,8 @@ using TListMaker = std::function<void(sortdemo::TValueSpan)>;
 // counting form must make the same exchanges; the first failure ends the runs. The
 // useful resolution is UsefulClockResolutionMs, rounded up to the report's thousandths.
 // `observer`, if any, hears of each run, the counting ones too.
-TGrowth MeasureGrowth(std::span<const std::size_t> sizes,
-                      std::span<const sortdemo::TAlgorithm* const> algorithms, unsigned repeat, bool verify,
-                      const TListMaker& makeList, const TRunObserver& observer = {});
+TGrowth MeasureGrowth(std::span<const std::size_t> sizes, std::span<const sortdemo::TAlgorithm* const> algorithms,
+                      unsigned repeat, bool verify, const TListMaker& makeList, const TRunObserver& observer = {});
 
 // The slope of the least-squares line through the points (log n, log value);
 // nothing if a value is not positive or the sizes are all the same.

@@ -82,8 +82,8 @@ bool LabelsFit(const std::vector<TTick>& ticks)
 // labels fit side by side, as with a few sizes. A run over many sizes gets the decades
 // instead, with minor ticks between them, or where fewer than two decades lie on the axis,
 // as many of the sizes as fit from the smallest on.
-std::vector<TTick> SizeTicks(const std::vector<std::size_t>& sizes, const std::function<double(double)>& x,
-                             double lowN, double highN, std::string_view separator)
+std::vector<TTick> SizeTicks(const std::vector<std::size_t>& sizes, const std::function<double(double)>& x, double lowN,
+                             double highN, std::string_view separator)
 {
     std::vector<TTick> each;
     for (const std::size_t size : sizes)
@@ -219,8 +219,8 @@ std::string FormatGrowthChart(const TRunInfo& info, const TGrowth& growth, std::
     const std::string title = "Wachstum von Vergleichen und Zeit mit der Anzahl der Werte";
     TSvg svg(Width, Height, title);
     svg.Headings(Width, title,
-                 ListSource(info) + " · n = " + std::to_string(sizes.front()) + " bis " +
-                     std::to_string(sizes.back()) + " · logarithmische Achsen",
+                 ListSource(info) + " · n = " + std::to_string(sizes.front()) + " bis " + std::to_string(sizes.back()) +
+                     " · logarithmische Achsen",
                  info.Repeat);
 
     // legend: the procedures, then the guides

@@ -62,9 +62,8 @@ std::string FormatGrowthCsv(const TRunInfo& info, std::span<const TGrowthRow> ro
     std::string text = "size,algorithm,exchanges,comparisons,min_ms,median_ms,shape\n";
     for (const TGrowthRow& row : rows)
         text += std::to_string(row.Size) + ',' + std::string(row.Algorithm->Name) + ',' +
-                std::to_string(row.Exchanges) + ',' + std::to_string(row.Comparisons) + ',' +
-                FormatMs(row.MinMs, ".") + ',' + FormatMs(row.MedianMs, ".") + ',' + std::string(info.Shape->Name) +
-                '\n';
+                std::to_string(row.Exchanges) + ',' + std::to_string(row.Comparisons) + ',' + FormatMs(row.MinMs, ".") +
+                ',' + FormatMs(row.MedianMs, ".") + ',' + std::string(info.Shape->Name) + '\n';
     return text;
 }
 

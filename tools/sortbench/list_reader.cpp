@@ -50,10 +50,7 @@ std::string Describe(const TListReadError& error)
     return where.empty() ? error.What : where + ": " + error.What;
 }
 
-TListReader::TListReader(std::span<std::uint16_t> list)
-    : list_(list), firstSeenAt_(list.size() + 1, 0)
-{
-}
+TListReader::TListReader(std::span<std::uint16_t> list) : list_(list), firstSeenAt_(list.size() + 1, 0) {}
 
 void TListReader::Abort(std::string what)
 {
@@ -153,8 +150,8 @@ bool TListReader::Finish()
     if (count_ == 0)
         return Fail(bytes_ == 0 ? "the input is empty" : "the input holds no values");
     if (count_ < list_.size())
-        return Fail("the input ends after " + std::to_string(count_) + " values, " +
-                    std::to_string(list_.size()) + " expected");
+        return Fail("the input ends after " + std::to_string(count_) + " values, " + std::to_string(list_.size()) +
+                    " expected");
     return true;
 }
 

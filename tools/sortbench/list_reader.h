@@ -50,13 +50,13 @@ private:
     std::span<std::uint16_t> list_;
     std::vector<std::uint32_t> firstSeenAt_; // per value, the number of the value that brought it (0: not yet)
     std::optional<TListReadError> error_;
-    std::size_t count_ = 0;      // values completed
+    std::size_t count_ = 0; // values completed
     std::size_t line_ = 1;
     std::uint64_t bytes_ = 0;
-    std::uint64_t value_ = 0;    // the value being read
-    std::size_t markBytes_ = 0;  // bytes of a byte-order mark matched at the start
-    bool atStart_ = true;        // a byte-order mark may still come
-    bool afterCr_ = false;       // the byte before was a CR, so an LF ends no further line
+    std::uint64_t value_ = 0;   // the value being read
+    std::size_t markBytes_ = 0; // bytes of a byte-order mark matched at the start
+    bool atStart_ = true;       // a byte-order mark may still come
+    bool afterCr_ = false;      // the byte before was a CR, so an LF ends no further line
     bool inValue_ = false;
     bool finished_ = false;
 };

@@ -180,9 +180,9 @@ int main(int argc, char** argv)
     app.set_version_flag("--version", std::string("sortbench ") + SORTBENCH_VERSION, "Print the version and exit");
     app.set_help_flag("-h,--help", "Print this help and exit");
 
-    const CLI::Validator listSize = Decimal<std::size_t>(
-        MinListSize, MaxListSize,
-        "a list size from " + std::to_string(MinListSize) + " to " + std::to_string(MaxListSize));
+    const CLI::Validator listSize =
+        Decimal<std::size_t>(MinListSize, MaxListSize,
+                             "a list size from " + std::to_string(MinListSize) + " to " + std::to_string(MaxListSize));
     CLI::Option* seed =
         app.add_option("--seed", options.Seed,
                        "Draw the list from this seed (0 to 2^64-1) instead of the clock, so that a run can be "
@@ -208,12 +208,12 @@ int main(int argc, char** argv)
                        "Write the list used, one value a line, in the form --input reads ('-': standard output, "
                        "and the report goes to standard error)")
             ->type_name("FILE");
-    CLI::Option* size = app.add_option("--size", options.Size,
-                                       "Number of values in the list, " + std::to_string(MinListSize) + " to " +
-                                           std::to_string(MaxListSize) + " (default: " + std::to_string(ListSize) +
-                                           ", the window's)")
-                            ->type_name("N")
-                            ->transform(listSize);
+    CLI::Option* size =
+        app.add_option("--size", options.Size,
+                       "Number of values in the list, " + std::to_string(MinListSize) + " to " +
+                           std::to_string(MaxListSize) + " (default: " + std::to_string(ListSize) + ", the window's)")
+            ->type_name("N")
+            ->transform(listSize);
     // given more than once, its lists add up
     CLI::Option* sizesOption =
         app.add_option("--sizes", options.Sizes,
@@ -267,15 +267,16 @@ int main(int argc, char** argv)
     shapes << "Shapes of the list (--shape), each a permutation of 1..n; positions are drawn from --seed "
               "(mt19937_64; a position from 1..m is 1 + floor(m * draw / 2^64)):\n";
     // the definitions in one column, two spaces right of the longest name
-    const std::size_t nameWidth = std::ranges::max(ListShapes, {}, [](const TShape& shape) {
-                                      return shape.Name.size();
-                                  }).Name.size();
+    const std::size_t nameWidth =
+        std::ranges::max(ListShapes, {}, [](const TShape& shape) { return shape.Name.size(); }).Name.size();
     for (const TShape& shape : ListShapes)
         shapes << "  " << std::left << std::setw(static_cast<int>(nameWidth + 2)) << shape.Name << shape.Definition
                << "\n";
-    app.footer(shapes.str() + "\n"
+    app.footer(shapes.str() +
+               "\n"
                "The table shows the efficiency index with the decimal separator of " +
-               std::string(UserDecimalSeparatorSource) + "; csv and json always use a point.\n"
+               std::string(UserDecimalSeparatorSource) +
+               "; csv and json always use a point.\n"
                "Output files are opened before the list is read, so that a path that cannot be written stops "
                "the run before it starts; a file that cannot be written at the end still leaves the report.\n"
                "Exit codes: 0 done, 1 an output file could not be written, 2 usage or input error, "
@@ -363,11 +364,9 @@ int main(int argc, char** argv)
     if (!sizes.empty()) {
         // the same seed for every size: each size's list is the one --size would draw from it
         TProgress progress(ProgressWanted(options.Quiet), sizes, chosen, info.Repeat, true);
-        const TGrowth growth = MeasureGrowth(sizes, chosen, info.Repeat, options.Verify,
-                                             [&](TValueSpan sized) {
-                                                 BuildShapedList(sized, info.Shape->Shape, *info.Seed);
-                                             },
-                                             progress.Observer());
+        const TGrowth growth = MeasureGrowth(
+            sizes, chosen, info.Repeat, options.Verify,
+            [&](TValueSpan sized) { BuildShapedList(sized, info.Shape->Shape, *info.Seed); }, progress.Observer());
         progress.Finish();
         if (growth.Failure) {
             std::fprintf(stderr, "sortbench: verification failed: %s\n", growth.Failure->c_str());

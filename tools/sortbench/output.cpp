@@ -54,7 +54,7 @@ bool TOutputFile::Write(const std::string& text)
 {
     written_ = true;
     // standard output is the caller's (it may append to a file); a pipe or a device has no content to replace
-    struct stat status {};
+    struct stat status{};
     if (!standardOutput_ && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode) &&
         ftruncate(descriptor_, 0) != 0)
         return Failed(name_, errno);

@@ -136,8 +136,8 @@ std::string FormatCsv(const TRunInfo& info, std::span<const TRunResult> results)
     std::string text = "algorithm,exchanges,ms,min_ms,median_ms,efficiency,shape\n";
     for (const TRunResult& result : results) {
         text += std::string(result.Algorithm->Name) + ',' + std::to_string(result.Exchanges) + ',' +
-                TimeText(info, result, ".") + ',' + FormatMs(result.MinMs, ".") + ',' +
-                FormatMs(result.MedianMs, ".") + ',';
+                TimeText(info, result, ".") + ',' + FormatMs(result.MinMs, ".") + ',' + FormatMs(result.MedianMs, ".") +
+                ',';
         if (const std::string efficiency = EfficiencyIndex(info, result, "."); efficiency != "Fehler")
             text += efficiency;
         text += ',' + std::string(info.Shape ? info.Shape->Name : "") + '\n';

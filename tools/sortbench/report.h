@@ -12,13 +12,13 @@
 
 // Where the list came from and how it was measured.
 struct TRunInfo {
-    std::optional<std::uint64_t> Seed; // the list drawn from this seed ...
-    std::string Input;                 // ... or read from this file ("-": standard input)
+    std::optional<std::uint64_t> Seed;                        // the list drawn from this seed ...
+    std::string Input;                                        // ... or read from this file ("-": standard input)
     const sortdemo::TShape* Shape = &sortdemo::ListShapes[0]; // the drawn list's shape; none for a list read in
-    std::size_t Size = sortdemo::ListSize; // values in the list
+    std::size_t Size = sortdemo::ListSize;                    // values in the list
     std::uint64_t Inversions = 0;
     unsigned Repeat = 1;
-    bool ShowRepeatTimes = false;      // the table shows minimum and median only when asked for repeats
+    bool ShowRepeatTimes = false; // the table shows minimum and median only when asked for repeats
 };
 
 // Where the list came from, as the reports name it first: "Startwert: 42 · Anordnung: zufällig"

@@ -83,8 +83,8 @@ TMeasurement MeasureSort(const TAlgorithm& algorithm, std::span<const std::uint1
     std::vector<std::uint16_t> sortedCopy(windowsSize ? 0 : list.size());
     if (windowsSize)
         std::ranges::copy(list, UnsortedList.begin());
-    const std::span<const std::uint16_t> sorted = windowsSize ? std::span<const std::uint16_t>(SortedList.Values)
-                                                              : std::span<const std::uint16_t>(sortedCopy);
+    const std::span<const std::uint16_t> sorted =
+        windowsSize ? std::span<const std::uint16_t>(SortedList.Values) : std::span<const std::uint16_t>(sortedCopy);
     std::vector<double> durations;
     durations.reserve(repeat);
     const TRecordingTicks recording;
@@ -136,15 +136,13 @@ std::optional<std::string> CheckRun(const TAlgorithm& algorithm, std::span<const
     const auto expected = [&]() -> std::uint64_t {
         switch (algorithm.Expected) {
         case TExpectedExchanges::OnePerInversion:
-        case TExpectedExchanges::AtMostInversions:
-            return inversions;
-        case TExpectedExchanges::OnePerPosition:
-            return sorted.size() - 1;
+        case TExpectedExchanges::AtMostInversions: return inversions;
+        case TExpectedExchanges::OnePerPosition: return sorted.size() - 1;
         }
         return 0;
     }();
-    const bool agrees = algorithm.Expected == TExpectedExchanges::AtMostInversions ? exchanges <= expected
-                                                                                   : exchanges == expected;
+    const bool agrees =
+        algorithm.Expected == TExpectedExchanges::AtMostInversions ? exchanges <= expected : exchanges == expected;
     if (!agrees)
         return name + " made " + std::to_string(exchanges) + " exchanges, expected " +
                (algorithm.Expected == TExpectedExchanges::AtMostInversions ? "at most " : "") +

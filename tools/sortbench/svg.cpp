@@ -71,10 +71,11 @@ double TLogAxis::Y(double value) const
 TSvg::TSvg(double width, double height, std::string_view title)
 {
     Text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(width) + "\" height=\"" + Num(height) +
-           "\" viewBox=\"0 0 " + Num(width) + " " + Num(height) +
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+           Num(width) + "\" height=\"" + Num(height) + "\" viewBox=\"0 0 " + Num(width) + " " + Num(height) +
            "\" font-family=\"DejaVu Sans, Liberation Sans, Arial, sans-serif\">\n"
-           "  <title>" + Escaped(title) + "</title>\n";
+           "  <title>" +
+           Escaped(title) + "</title>\n";
     Rect(0, 0, width, height, "#ffffff");
 }
 
@@ -87,8 +88,8 @@ void TSvg::Line(double x1, double y1, double x2, double y2, const char* colour, 
 
 void TSvg::Rect(double x, double y, double width, double height, const char* colour)
 {
-    Text += "  <rect x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" width=\"" + Num(width) + "\" height=\"" +
-            Num(height) + "\" fill=\"" + colour + "\" stroke=\"none\"/>\n";
+    Text += "  <rect x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" width=\"" + Num(width) + "\" height=\"" + Num(height) +
+            "\" fill=\"" + colour + "\" stroke=\"none\"/>\n";
 }
 
 void TSvg::Circle(double x, double y, double radius, const char* colour)
@@ -97,8 +98,7 @@ void TSvg::Circle(double x, double y, double radius, const char* colour)
             "\" stroke=\"none\"/>\n";
 }
 
-void TSvg::Polyline(const std::vector<std::pair<double, double>>& points, const char* colour, double width,
-                    bool dashed)
+void TSvg::Polyline(const std::vector<std::pair<double, double>>& points, const char* colour, double width, bool dashed)
 {
     Text += "  <polyline points=\"";
     for (std::size_t k = 0; k < points.size(); ++k)
@@ -112,8 +112,8 @@ void TSvg::Label(double x, double y, std::string_view text, const char* anchor, 
 {
     // rotated text is placed by a transform alone, which every renderer follows
     if (rotation != 0)
-        Text += "  <text x=\"0\" y=\"0\" transform=\"translate(" + Num(x) + "," + Num(y) + ") rotate(" +
-                Num(rotation) + ")\"";
+        Text += "  <text x=\"0\" y=\"0\" transform=\"translate(" + Num(x) + "," + Num(y) + ") rotate(" + Num(rotation) +
+                ")\"";
     else
         Text += "  <text x=\"" + Num(x) + "\" y=\"" + Num(y) + "\"";
     Text += std::string(" font-size=\"") + Num(size) + "\" text-anchor=\"" + anchor + "\" fill=\"" + colour +

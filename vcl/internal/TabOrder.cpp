@@ -25,8 +25,7 @@ void CollectTabOrder(QWidget* parent, std::vector<QWidget*>& chain)
             children.emplace_back(link ? link->TabOrder.value_or(0) : 0, widget);
         }
     }
-    std::stable_sort(children.begin(), children.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(children.begin(), children.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [order, child] : children) {
         if (const TControlLink* link = LinkOf(child); link && link->TabOrder)
             chain.push_back(child);

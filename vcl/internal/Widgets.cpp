@@ -71,12 +71,11 @@ void TButtonWidget::paintEvent(QPaintEvent* event)
 void TLabelWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    DrawFormText(painter, contentsRect(), TextFlags() | alignment(), text(), FormFont, *style(), palette(),
-                 isEnabled(), foregroundRole());
+    DrawFormText(painter, contentsRect(), TextFlags() | alignment(), text(), FormFont, *style(), palette(), isEnabled(),
+                 foregroundRole());
 }
 
-TListBoxWidget::TListBoxWidget(QWidget* parent)
-    : QListWidget(parent)
+TListBoxWidget::TListBoxWidget(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -89,8 +89,7 @@ public:
     QLabel* Cell(int index) const { return index >= 0 && index < Count() ? m_cells[index].data() : nullptr; }
     QLabel* Cell(int row, int column) const
     {
-        return row >= 0 && row < Rows() && column >= 0 && column < m_columns ? Cell(row * m_columns + column)
-                                                                               : nullptr;
+        return row >= 0 && row < Rows() && column >= 0 && column < m_columns ? Cell(row * m_columns + column) : nullptr;
     }
     int IndexOf(const QObject* label) const
     {

@@ -148,9 +148,10 @@ TEST(ListShapes, AreTheListsTheirDefinitionsBuildForAnySizeAndSeed)
             const TAnySizeList built = Shaped(shape.Shape, size, seed);
             ASSERT_EQ(built.size(), size);
             const auto differs = std::ranges::mismatch(built, expected);
-            EXPECT_EQ(differs.in1, built.end())
-                << "position " << (differs.in1 - built.begin()) + 1 << " holds " << *differs.in1 << ", not "
-                << *differs.in2;
+            if (differs.in1 != built.end()) {
+                ADD_FAILURE() << "position " << (differs.in1 - built.begin()) + 1 << " holds " << *differs.in1
+                              << ", not " << *differs.in2;
+            }
         }
     }
 }

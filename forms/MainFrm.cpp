@@ -88,6 +88,8 @@ TMainForm::TMainForm()
     GroupBox1 = new TGroupBox(this);
     GroupBox1->SetBounds(8, 320, 561, 129);
     GroupBox1->SetTabOrder(14);
+    // the frame shows no caption; a screen reader names the table it is read as
+    GroupBox1->SetAccessibleName("Statistik");
 
     // The statistics table: a name column and three columns of numbers, each
     // right-aligned at the right edge of its stored bounds (257, 401 and 545).

@@ -171,7 +171,8 @@ def main():
         if window.getRoleName() != "frame":
             fail("the main window is a %s, not a frame" % window.getRoleName())
         names = {("push button" if role in PUSH_BUTTON_ROLES else role, name) for role, name, _ in items}
-        for role, name in [("table", "Unsortierte Liste:"), ("table", "Sortierte Liste (FuzzySort verwendet):")] + \
+        for role, name in [("table", "Unsortierte Liste:"), ("table", "Sortierte Liste (FuzzySort verwendet):"),
+                           ("table", "Statistik")] + \
                 [("push button", "Erklärung zu " + algorithm) for algorithm in ALGORITHMS]:
             if (role, name) not in names:
                 fail("no %s named %r" % (role, name))
@@ -181,7 +182,7 @@ def main():
         for description, figure in sorted(table.items()):
             if figure in ("-", "Wird sortiert", ""):
                 fail("%s reads %r" % (description, figure))
-        print("ok: a screen reader finds the window, both lists, the five help buttons and 15 figures")
+        print("ok: a screen reader finds the window, both lists, the statistics table, the help buttons and 15 figures")
         check_keyboard_reading(x11_window, table)
     finally:
         process.terminate()

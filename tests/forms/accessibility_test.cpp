@@ -63,6 +63,7 @@ TEST(ScreenReader, ReadsTheMainWindowWithItsListsHelpButtonsAndEveryText)
         // the lists are read as tables of one column, a line a row
         {QAccessible::Table, "Unsortierte Liste:"},
         {QAccessible::Table, "Sortierte Liste:"},
+        {QAccessible::Table, "Statistik"},
         {QAccessible::StaticText, "Unsortierte Liste:"},
         {QAccessible::StaticText, "Sortierte Liste:"},
         {QAccessible::Cell, "Vertauschungen"},
@@ -101,6 +102,9 @@ TEST(ScreenReader, ReadsTheStatisticsTableRowByRowWithTheHeadingsOfEachFigure)
     TMainForm form;
     form.StatLabel4->SetCaption("8361");
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form.GroupBox1->Widget());
+    EXPECT_EQ(iface->role(), QAccessible::Table);
+    // named, though its frame shows no caption
+    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), "Statistik");
     QAccessibleTableInterface* table = iface->tableInterface();
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->rowCount(), 6);

@@ -339,8 +339,9 @@ TEST_P(InfoDialog, NoTextIsClippedAndNoControlsOverlap)
         SCOPED_TRACE(control.name);
         const QRect bounds = controls[i]->geometry();
         EXPECT_TRUE(form->Widget()->rect().contains(bounds)) << "reaches " << bounds.right() << "," << bounds.bottom();
-        // a sign is drawn in the place the Symbol face keeps it, which Qt's measure does not
-        // know; that it fits its blank is checked by its pixels
+        // a sign's advance in the Symbol face is a fraction of a pixel wider than the whole
+        // pixels the layouts measured (∼ 9.1 in a blank of 9); that it fits its blank is
+        // checked by its pixels
         if (control.kind != Kind::Sign) {
             EXPECT_TRUE(TextFits(controls[i]));
         }

@@ -1,57 +1,20 @@
-// What the check in front of Qt's accessibility bridge lets through, for an object the bridge
-// states a few methods and properties of, in its own manner: interfaces one after the other
-// with no node around them, an out-argument between in-arguments.
+// What the check in front of Qt's accessibility bridge lets through, for an object as the
+// bridge states it (a spin box, with the interfaces whose arguments the bridge reads unchecked),
+// and how it reads what the bridge states.
 #include "vcl/internal/BusGuard.h"
+
+#include "bridge_introspection.h"
 
 #include <gtest/gtest.h>
 
 #include <QDBusVariant>
 
 #include <climits>
+#include <optional>
 #include <ostream>
+#include <string>
 
 namespace {
-
-const char* const Introspection = R"xml(
-  <interface name="org.a11y.atspi.Accessible">
-    <property access="read" type="s" name="Name"/>
-    <method name="GetChildAtIndex">
-      <arg direction="in" type="i" name="index"/>
-      <arg direction="out" type="(so)"/>
-    </method>
-    <method name="GetRole">
-      <arg direction="out" type="u"/>
-    </method>
-  </interface>
-  <interface name="org.a11y.atspi.Text">
-    <method name="GetCharacterExtents">
-      <arg direction="in" type="i" name="offset"/>
-      <arg direction="out" type="i" name="x"/>
-      <arg direction="in" type="u" name="coordType"/>
-    </method>
-    <method name="GetBoundedRanges">
-      <arg direction="in" type="i"/><arg direction="in" type="i"/><arg direction="in" type="i"/>
-      <arg direction="in" type="i"/><arg direction="in" type="u"/><arg direction="in" type="u"/>
-      <arg direction="in" type="u"/>
-      <arg direction="out" type="a(iisv)"/>
-    </method>
-  </interface>
-  <interface name="org.a11y.atspi.EditableText">
-    <method name="InsertText">
-      <arg direction="in" type="i" name="position"/>
-      <arg direction="in" type="s" name="text"/>
-      <arg direction="in" type="i" name="length"/>
-      <arg direction="out" type="b"/>
-    </method>
-  </interface>
-  <interface name="org.a11y.atspi.Value">
-    <property access="read" type="d" name="MinimumValue"/>
-    <property access="readwrite" type="d" name="CurrentValue"/>
-    <method name="SetCurrentValue">
-      <arg direction="in" type="d" name="value"/>
-    </method>
-  </interface>
-)xml";
 
 const QString Atspi = QStringLiteral("org.a11y.atspi.");
 const QString Properties = QStringLiteral("org.freedesktop.DBus.Properties");
@@ -91,7 +54,7 @@ class BusGuard : public testing::TestWithParam<GuardCase> {};
 TEST_P(BusGuard, PassesToTheBridgeOnlyWhatItCanRead)
 {
     const GuardCase& expected = GetParam();
-    const TStatedCalls stated = TStatedCalls::FromIntrospection(QString::fromUtf8(Introspection));
+    const TStatedCalls stated = TStatedCalls::FromIntrospection(QString::fromUtf8(SpinBoxIntrospection));
     ASSERT_TRUE(stated.Read);
     const TBusVerdict verdict = JudgeBusCall(expected.call, stated);
     EXPECT_EQ(verdict.Kind, expected.verdict) << qPrintable(verdict.Why);
@@ -103,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         GuardCase{"a method with its arguments", Call("Accessible", "GetChildAtIndex", "i", {3}), Pass},
         GuardCase{"a method with none", Call("Accessible", "GetRole", ""), Pass},
+        GuardCase{"an action by its number", Call("Action", "DoAction", "i", {0}), Pass},
         GuardCase{"in-arguments around an out-argument", Call("Text", "GetCharacterExtents", "iu", {0, 0u}), Pass},
         GuardCase{"too few arguments", Call("Accessible", "GetChildAtIndex", ""), Refuse, QDBusError::InvalidArgs},
         GuardCase{"too few of seven", Call("Text", "GetBoundedRanges", "iiiiuu", {0, 0, 1, 1, 0u, 0u}), Refuse,
@@ -146,6 +110,27 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"a property set to nothing", Property("Set", "ss", {Atspi + "Value", "CurrentValue"}), Refuse,
                   QDBusError::InvalidArgs},
         GuardCase{"another method of Properties", Property("Frobnicate", ""), Refuse, QDBusError::InvalidArgs}));
+
+// The in-arguments the bridge states `member` of `interface` with, or that it does not state it.
+std::string Stated(const TStatedCalls& stated, const QString& interface, const char* member)
+{
+    const std::optional<QString> takes = stated.Takes(interface, QLatin1StringView(member));
+    return takes ? "(" + takes->toStdString() + ")" : "not stated";
+}
+
+TEST(BusGuardIntrospection, ReadsNoSignalAsAMethodNorItsArgumentsAsAMethodsOwn)
+{
+    const TStatedCalls stated = TStatedCalls::FromIntrospection(QString::fromUtf8(CacheIntrospection));
+    ASSERT_TRUE(stated.Read);
+    const QString cache = Atspi + "Cache";
+    // the signals right after GetItems carry arguments without a direction
+    EXPECT_EQ(Stated(stated, cache, "GetItems"), "()");
+    EXPECT_EQ(Stated(stated, cache, "AddAccessible"), "not stated");
+    EXPECT_EQ(Stated(stated, cache, "RemoveAccessible"), "not stated");
+    // the connection's own interfaces around it, read as any other
+    EXPECT_EQ(Stated(stated, Properties, "GetAll"), "(s)");
+    EXPECT_EQ(Stated(stated, Properties, "PropertiesChanged"), "not stated");
+}
 
 TEST(BusGuardIntrospection, UnreadableTellsThatNothingIsKnown)
 {

@@ -13,13 +13,18 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTransform>
 
+#include <climits>
 #include <cstdlib>
+#include <vector>
 
 // Whether the frame of `form` lies in the middle of the screen's available area.
 inline testing::AssertionResult IsCentredOnScreen(const TForm& form)
@@ -70,16 +75,86 @@ inline testing::AssertionResult IsDrawnIn(const QWidget* widget, const TFont& fo
                                        << wanted.toString().toStdString();
 }
 
-// Whether the text of `widget`, a button or a label, fits inside it as the style lays it
-// out: a button's caption with the style's margins around it (QStyle::sizeFromContents, less
+// The runs of text a widget paints, as its paint engine is handed them: each run's room,
+// from where its baseline starts, as wide as its glyphs' advances and as high as its face's
+// ascent and descent, in the widget's coordinates. Nothing is drawn, and nothing is clipped.
+class TTextRuns : public QPaintDevice {
+public:
+    explicit TTextRuns(QWidget* widget) : m_widget(widget) { widget->render(this, QPoint(), QRegion(), {}); }
+
+    const std::vector<QRectF>& Runs() const { return m_engine.Runs; }
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_widget->width();
+        case PdmHeight: return m_widget->height();
+        case PdmWidthMM: return m_widget->widthMM();
+        case PdmHeightMM: return m_widget->heightMM();
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX: return m_widget->logicalDpiX();
+        case PdmDpiY: return m_widget->logicalDpiY();
+        case PdmPhysicalDpiX: return m_widget->physicalDpiX();
+        case PdmPhysicalDpiY: return m_widget->physicalDpiY();
+        case PdmDevicePixelRatio: return qRound(m_widget->devicePixelRatioF());
+        case PdmDevicePixelRatioScaled: return qRound(m_widget->devicePixelRatioF() * devicePixelRatioFScale());
+        default: return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    class TEngine : public QPaintEngine {
+    public:
+        TEngine() : QPaintEngine(AllFeatures) {}
+
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & DirtyTransform)
+                m_transform = state.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        // what is not text is not recorded (Qt's fallbacks for polygons call each other)
+        void drawPath(const QPainterPath&) override {}
+        using QPaintEngine::drawPolygon;
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& origin, const QTextItem& run) override
+        {
+            const QRectF room(origin.x(), origin.y() - run.ascent(), run.width(), run.ascent() + run.descent());
+            Runs.push_back(m_transform.mapRect(room));
+        }
+
+        std::vector<QRectF> Runs;
+
+    private:
+        QTransform m_transform;
+    };
+
+    QWidget* m_widget;
+    mutable TEngine m_engine;
+};
+
+// Whether the text of `widget`, a button or a label, fits inside it: a button's caption as
+// the style lays it out, with the style's margins around it (QStyle::sizeFromContents, less
 // the minimum size some styles prefer, which is a wish and no room the text needs; a default
-// button is drawn a pixel smaller all round), a label's text inside its own contents rectangle
-// with its alignment and word wrap. Other widgets have nothing to fit.
-inline testing::AssertionResult TextFits(const QWidget* widget)
+// button is drawn a pixel smaller all round); a label's text as it paints it, every run of it
+// (a synthesised bold's second stroke too, in the face, with the signs where the face keeps
+// them) inside its contents rectangle. Other widgets have nothing to fit.
+inline testing::AssertionResult TextFits(QWidget* widget)
 {
-    QSize room;
-    QSize text;
-    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+    const auto* button = qobject_cast<const QPushButton*>(widget);
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    if (!button && !label)
+        return testing::AssertionSuccess();
+    QRectF room;
+    QRectF text;
+    if (button) {
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
@@ -89,22 +164,26 @@ inline testing::AssertionResult TextFits(const QWidget* widget)
         const QSize large(1000, 1000);
         const QSize margins = button->style()->sizeFromContents(QStyle::CT_PushButton, &option, large, button) - large;
         const int defaultFrame = button->isDefault() ? 2 : 0;
-        room = button->size();
-        text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()) + margins +
-               QSize(defaultFrame, defaultFrame);
-    } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0) |
-                          (label->buddy() ? Qt::TextShowMnemonic : 0);
-        room = label->contentsRect().size();
-        text = label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text()).size();
+        room = button->rect();
+        text = QRectF(QPointF(), button->fontMetrics().size(Qt::TextShowMnemonic, button->text()) + margins +
+                                     QSize(defaultFrame, defaultFrame));
     } else {
-        return testing::AssertionSuccess();
+        room = label->contentsRect();
+        const TTextRuns painted(widget);
+        for (const QRectF& run : painted.Runs())
+            text = text.isNull() ? run : text.united(run);
+        if (painted.Runs().empty()) {
+            if (label->text().isEmpty())
+                return testing::AssertionSuccess();
+            return testing::AssertionFailure() << "\"" << label->text().toStdString() << "\" is not painted as text";
+        }
     }
-    if (text.width() <= room.width() && text.height() <= room.height())
+    if (room.contains(text))
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "\"" << widget->property("text").toString().toStdString() << "\" needs "
-                                       << text.width() << "x" << text.height() << " pixels, has " << room.width() << "x"
-                                       << room.height();
+    return testing::AssertionFailure() << "\"" << widget->property("text").toString().toStdString() << "\" takes "
+                                       << text.left() << ".." << text.right() << " x " << text.top() << ".."
+                                       << text.bottom() << ", has " << room.left() << ".." << room.right() << " x "
+                                       << room.top() << ".." << room.bottom();
 }
 
 // Makes `name` the user's regional settings while it lives.

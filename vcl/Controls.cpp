@@ -41,7 +41,7 @@ TControl::TControl(QWidget* widget)
     : m_widget(widget)
 {
     // the widget goes with its parent, and the control with it
-    new TControlLink(widget, this);
+    new TControlLink(widget, this, [](TControl* control) { delete control; });
     widget->show();
 }
 

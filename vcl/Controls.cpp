@@ -2,7 +2,7 @@
 // them, each on its Qt widget.
 #include "vcl/Controls.h"
 
-#include "vcl/internal/Accessible.h"
+#include "vcl/internal/AccessibleEvents.h"
 #include "vcl/internal/Faces.h"
 #include "vcl/internal/TabOrder.h"
 #include "vcl/internal/Widgets.h"

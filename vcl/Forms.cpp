@@ -2,6 +2,7 @@
 #include "vcl/Forms.h"
 
 #include "vcl/internal/Accessible.h"
+#include "vcl/internal/AccessibleEvents.h"
 #include "vcl/internal/Faces.h"
 #include "vcl/internal/FormWindow.h"
 #include "vcl/internal/TabOrder.h"

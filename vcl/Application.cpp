@@ -15,7 +15,12 @@
 
 #include <utility>
 
-#if QT_CONFIG(accessibility_atspi_bridge)
+// the check in front of Qt's accessibility bridge, where vcl/CMakeLists.txt builds it; it
+// alone decides, and always says which way
+#ifndef SORTDEMO_BUS_GUARD
+#error "SORTDEMO_BUS_GUARD comes from vcl/CMakeLists.txt"
+#endif
+#if SORTDEMO_BUS_GUARD
 #include "vcl/internal/BusGuard.h"
 #endif
 
@@ -93,7 +98,7 @@ TApplication::TApplication(int& argc, char** argv)
     // the main form's closing ends the program, whatever other windows are open
     QApplication::setQuitOnLastWindowClosed(false);
     QAccessible::installFactory(AccessibleFor);
-#if QT_CONFIG(accessibility_atspi_bridge)
+#if SORTDEMO_BUS_GUARD
     GuardAccessibilityBus();
 #endif
 }

@@ -6,7 +6,7 @@
 #include "forms/MainFrm.h"
 #include "forms/QuiInfo.h"
 #include "forms/RipInfo.h"
-#include "vcl/Forms.h"
+#include "vcl/Application.h"
 
 int main(int argc, char* argv[])
 {

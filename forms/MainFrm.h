@@ -11,7 +11,22 @@ class TMainForm : public TForm {
 public:
     TMainForm();
 
-    // The controls, in the order of the layout; the window owns them.
+    // The controls, in the order of the layout; the window owns them. They keep the names
+    // the layout stores, which say little; what each shows:
+    //   Label2, Label1          the two lines at the top: what Start makes, what the
+    //                           statistics below show
+    //   List1Label, ListBox1    "Unsortierte Liste:" and the list Start makes
+    //   List2Label, ListBox2    "Sortierte Liste:" (naming the sort last used) and its result
+    //   StartBtn, ExitBtn       "Start" and "Beenden"
+    //   LinBtn, RipBtn, BubBtn, QuiBtn, btFuzzy   the five sorts, each with its "?" beside it:
+    //   LinHelpBtn, RipHelpBtn, BubHelpBtn, QuiHelpBtn, btFuzzyHlp
+    //   GroupBox1               the statistics table, made of the labels below
+    //   Label8, Label3, Label9, Label10   its column headings: "Sortieralgorithmus",
+    //                           "Vertauschungen", "Benötigte Zeit (ms)", "Effizienz-Index"
+    //   Label4, Label5, Label6, Label7, Label11   its rows' names: LinearSort, RippleSort,
+    //                           BubbleSort, QuickSort, FuzzySort
+    //   StatLabel1..5, TimeLabel1..5, EffLabel1..5   each row's exchanges, time in ms and
+    //                           efficiency index, in the same order of rows
     TLabel* Label2;
     TLabel* Label1;
     TButton* StartBtn;

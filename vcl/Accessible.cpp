@@ -1,6 +1,6 @@
 // The layer's one accessibility factory, which hands out the accessible interface of each of
-// its widgets as Qt's own factory does for Qt's widgets, and the events its widgets and forms
-// send assistive technology.
+// its widgets as Qt's own factory does for Qt's widgets, and nothing else: the events its
+// widgets and forms send are AccessibleEvents.cpp's.
 #include "vcl/internal/Accessible.h"
 
 #include "vcl/internal/AccessibleFamilies.h"
@@ -28,28 +28,5 @@ QAccessibleInterface* AccessibleFor(const QString&, QObject* object)
     return AnnouncerAccessibleFor(object);
 #else
     return nullptr;
-#endif
-}
-
-void FocusChild(QWidget* container, int child)
-{
-    QAccessibleEvent focus(container, QAccessible::Focus);
-    focus.setChild(child);
-    QAccessible::updateAccessibility(&focus);
-}
-
-void ForgetAccessibleInterface(QObject* object)
-{
-    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
-}
-
-void AnnounceIn(QWidget* window, const QString& sentence)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(window, sentence);
-    QAccessible::updateAccessibility(&announcement);
-#else
-    AnnounceAsNotification(window, sentence);
 #endif
 }

@@ -2,7 +2,7 @@
 // them, each on its Qt widget.
 #include "vcl/Controls.h"
 
-#include "vcl/internal/Accessible.h"
+#include "vcl/internal/AccessibleEvents.h"
 #include "vcl/internal/Faces.h"
 #include "vcl/internal/TabOrder.h"
 #include "vcl/internal/Widgets.h"
@@ -40,7 +40,7 @@ TLabelWidget* LabelWidget(const TLabel& label)
 TControl::TControl(QWidget* widget) : m_widget(widget)
 {
     // the widget goes with its parent, and the control with it
-    new TControlLink(widget, this);
+    new TControlLink(widget, this, [](TControl* control) { delete control; });
     widget->show();
 }
 

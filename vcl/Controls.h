@@ -3,7 +3,7 @@
 // only the program's own vocabulary; Widget() hands the Qt object to tests.
 #pragma once
 
-#include "vcl/Fonts.h"
+#include "vcl/values/Font.h"
 
 #include <functional>
 #include <string>
@@ -69,8 +69,6 @@ protected:
     virtual ~TControl();
 
 private:
-    friend class TControlLink;
-
     QWidget* m_widget;
     TFont m_font;
 };

@@ -1,4 +1,6 @@
 // Maps the forms' font names to faces, and draws and measures text in them.
+#include "vcl/Fonts.h"
+
 #include "vcl/internal/Faces.h"
 
 #include <QCoreApplication>

@@ -1,15 +1,7 @@
 // Fonts as the forms name them, and which of two looks draws them.
 #pragma once
 
-#include <string>
-
-// A font as a form states it: face name, height in pixels (written negative, as the
-// forms store it: the character height without internal leading) and weight.
-struct TFont {
-    std::string Name = "MS Sans Serif";
-    int Height = -11;
-    bool Bold = false;
-};
+#include "vcl/values/Font.h"
 
 // Two looks. The metric faces are faces made to the metrics the forms were laid out
 // in: "MS Sans Serif" (bitmap strikes), "Fixedsys" and "Symbol", from the fonts-wine

@@ -1,9 +1,10 @@
-// Top-level forms and the application object on Qt Widgets.
+// Top-level forms on Qt Widgets: their windows, and the busy state.
 #include "vcl/Forms.h"
 
-#include "vcl/internal/Accessible.h"
+#include "vcl/internal/AccessibleEvents.h"
 #include "vcl/internal/Faces.h"
 #include "vcl/internal/FormWindow.h"
+#include "vcl/internal/Program.h"
 #include "vcl/internal/TabOrder.h"
 #include "vcl/internal/Widgets.h"
 
@@ -11,65 +12,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
 #include <utility>
 
-#if QT_CONFIG(accessibility_atspi_bridge)
-#include "vcl/internal/BusGuard.h"
-#endif
-
-namespace {
-
-// The platform style, except that access keys are always underlined, as the forms
-// were drawn; some styles hide them until Alt is held.
-class TStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_UnderlineShortcut)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-// Swallows the user's input on its way to any window or control of the program.
-class TInputSwallower : public QObject {
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::NonClientAreaMouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonRelease:
-        case QEvent::NonClientAreaMouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::InputMethod:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-        case QEvent::TabletPress:
-        case QEvent::TabletRelease: return true;
-        default: return false;
-        }
-    }
-};
-
-} // namespace
+// set by the application object for its lifetime (Application.cpp)
+TProgram* Program = nullptr;
 
 // ---------------------------------------------------------------------------
 // TFormWindow
@@ -103,7 +54,7 @@ void TFormWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    Application->Terminate();
+    Program->Terminate();
 }
 
 // ---------------------------------------------------------------------------
@@ -139,7 +90,7 @@ QDialog* TForm::Widget() const
 
 bool TForm::IsMainForm() const
 {
-    return Application && Application->MainForm() == this;
+    return Program && Program->MainForm() == this;
 }
 
 void TForm::SetCaption(std::string_view caption)
@@ -186,9 +137,9 @@ void TForm::ApplyOuterSize()
     // The frame is the window manager's and is known only once a window has been
     // shown; until then the main form's frame is the best guess.
     QMargins frame = m_window->windowHandle() ? m_window->windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull() && Application && Application->MainForm() && Application->MainForm() != this &&
-        Application->MainForm()->m_window->windowHandle())
-        frame = Application->MainForm()->m_window->windowHandle()->frameMargins();
+    if (frame.isNull() && Program && Program->MainForm() && Program->MainForm() != this &&
+        Program->MainForm()->m_window->windowHandle())
+        frame = Program->MainForm()->m_window->windowHandle()->frameMargins();
     const QSize client(m_outerWidth - frame.left() - frame.right(), m_outerHeight - frame.top() - frame.bottom());
     if (m_borderStyle == bsSingle)
         m_window->setFixedSize(client);
@@ -305,8 +256,8 @@ void TForm::EndBusy()
     QAccessible::updateAccessibility(&event);
     // Clicks and keys given while the form was busy were meant for controls that took
     // no input; delivered now, they would start commands nobody asked for.
-    if (Application)
-        Application->DiscardPendingInput();
+    if (Program)
+        Program->DiscardPendingInput();
 }
 
 void TForm::Show()
@@ -360,105 +311,4 @@ TButton* TForm::DefaultButton() const
             return static_cast<TButton*>(ControlOf(button));
     }
     return nullptr;
-}
-
-// ---------------------------------------------------------------------------
-// TApplication
-
-TApplication* Application = nullptr;
-
-// The toolkit the program runs on.
-struct TApplication::TToolkit {
-    TToolkit(int& argc, char** argv) : Application(argc, argv) {}
-
-    TFontEngine FontEngine;
-    QApplication Application;
-};
-
-TApplication::TApplication(int& argc, char** argv) : m_toolkit(std::make_unique<TToolkit>(argc, argv))
-{
-    Application = this;
-    // the main form's closing ends the program, whatever other windows are open
-    QApplication::setQuitOnLastWindowClosed(false);
-    QAccessible::installFactory(AccessibleFor);
-#if QT_CONFIG(accessibility_atspi_bridge)
-    GuardAccessibilityBus();
-#endif
-}
-
-TApplication::~TApplication()
-{
-    while (!m_forms.empty()) {
-        OwnedForm owned = std::move(m_forms.back());
-        m_forms.pop_back();
-        owned.Form.reset();
-        owned.Forget();
-    }
-    m_mainForm = nullptr;
-    QAccessible::removeFactory(AccessibleFor);
-    if (Application == this)
-        Application = nullptr;
-}
-
-void TApplication::Initialize()
-{
-    QApplication::setStyle(new TStyle);
-}
-
-void TApplication::SetTitle(std::string_view title)
-{
-    m_title = title;
-    // The task-bar entry's name is the main window's icon name. The display name is
-    // left unset: Qt would append it to every window caption.
-    if (m_mainForm)
-        m_mainForm->Widget()->setWindowIconText(ToQt(title));
-}
-
-void TApplication::SetVersion(std::string_view version)
-{
-    QCoreApplication::setApplicationVersion(ToQt(version));
-}
-
-void TApplication::SetIcon(std::string_view fileName)
-{
-    QApplication::setWindowIcon(QIcon(ToQt(fileName)));
-}
-
-void TApplication::SetDesktopEntry(std::string_view name)
-{
-    QGuiApplication::setDesktopFileName(ToQt(name));
-}
-
-void TApplication::Adopt(TForm* form, std::function<void()> forget)
-{
-    m_forms.push_back({std::unique_ptr<TForm>(form), std::move(forget)});
-    if (!m_mainForm) {
-        m_mainForm = form;
-        form->Widget()->setWindowIconText(ToQt(m_title));
-    }
-}
-
-int TApplication::Run()
-{
-    if (!m_mainForm || m_terminated)
-        return 0;
-    m_mainForm->Show();
-    return QApplication::exec();
-}
-
-void TApplication::DiscardPendingInput()
-{
-    TInputSwallower swallower;
-    m_toolkit->Application.installEventFilter(&swallower);
-    // a round trip to the window system: whatever it had queued for the program
-    // arrives and is delivered, to the filter, before this returns; mouse moves,
-    // paints and the window manager's requests pass as usual
-    QGuiApplication::sync();
-    m_toolkit->Application.removeEventFilter(&swallower);
-}
-
-void TApplication::Terminate()
-{
-    m_terminated = true;
-    QCoreApplication::quit();
 }

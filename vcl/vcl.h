@@ -1,6 +1,7 @@
 // The forms layer: everything a form of this program is written against.
 #pragma once
 
+#include "vcl/Application.h"
 #include "vcl/Controls.h"
 #include "vcl/Fonts.h"
 #include "vcl/Forms.h"

@@ -1,7 +1,7 @@
 // Entry point of the window tests: one application object, offscreen unless a
 // platform is named, shared by every test of the executable.
+#include "vcl/Application.h"
 #include "vcl/Fonts.h"
-#include "vcl/Forms.h"
 
 #include <gtest/gtest.h>
 

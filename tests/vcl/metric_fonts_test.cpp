@@ -1,5 +1,6 @@
 // The forms' fonts: the faces their names map to, and every stored text measured in
 // them, exactly in the metric faces and within its bounds in the fallback.
+#include "vcl/Fonts.h"
 #include "vcl/internal/Faces.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // the way the forms' stored sizes were measured. The forms never see this.
 #pragma once
 
-#include "vcl/Fonts.h"
+#include "vcl/values/Font.h"
 
 #include <QByteArray>
 #include <QFont>

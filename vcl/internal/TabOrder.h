@@ -3,25 +3,32 @@
 // never see this.
 #pragma once
 
-#include "vcl/Controls.h"
-
 #include <QObject>
 #include <QWidget>
 
 #include <optional>
+
+class TControl;
 
 // Ties a control to its widget: a child of the widget, it ends the control when the
 // widget goes, and holds the control's place in its parent's tab order.
 class TControlLink : public QObject {
     Q_OBJECT
 public:
-    TControlLink(QWidget* widget, TControl* control) : QObject(widget), Control(control) {}
-    ~TControlLink() override { delete Control; }
+    // `end` ends the control, as only the control's own code may.
+    TControlLink(QWidget* widget, TControl* control, void (*end)(TControl*))
+        : QObject(widget), Control(control), m_end(end)
+    {
+    }
+    ~TControlLink() override { m_end(Control); }
     TControlLink(const TControlLink&) = delete;
     TControlLink& operator=(const TControlLink&) = delete;
 
     TControl* const Control;
     std::optional<int> TabOrder;
+
+private:
+    void (*const m_end)(TControl*);
 };
 
 // The control that stands on `widget`, if any.

@@ -2,7 +2,7 @@
 // and tables.
 #include "vcl/internal/Widgets.h"
 
-#include "vcl/internal/Accessible.h"
+#include "vcl/internal/AccessibleEvents.h"
 #include "vcl/internal/Faces.h"
 
 #include <QApplication>

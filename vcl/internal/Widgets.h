@@ -2,7 +2,7 @@
 // The forms never see this.
 #pragma once
 
-#include "vcl/Controls.h"
+#include "vcl/values/Font.h"
 
 #include <QGroupBox>
 #include <QLabel>

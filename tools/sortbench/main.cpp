@@ -98,7 +98,7 @@ int main(int argc, char** argv)
         info.Input = *options.Input;
     } else {
         // a clock seed stays below 2^53, so that JSON readers that hold numbers as doubles get it back exactly
-        info.Seed = options.Seed.value_or(ClockSeed() & ((std::uint64_t{1} << 53) - 1));
+        info.Seed = options.Seed ? *options.Seed : ClockSeed() & ((std::uint64_t{1} << 53) - 1);
     }
     const std::vector<const TAlgorithm*>& chosen = options.Algorithms;
 

@@ -280,7 +280,9 @@ TOptions CheckedOptions(const CLI::App& app, const TArguments& arguments)
     }
     options.Repeat = arguments.Repeat;
     options.RepeatGiven = app.count("--repeat") > 0;
-    options.Format = arguments.Format == "csv" ? TFormat::Csv : arguments.Format == "json" ? TFormat::Json : TFormat::Table;
+    options.Format = arguments.Format == "csv"    ? TFormat::Csv
+                     : arguments.Format == "json" ? TFormat::Json
+                                                  : TFormat::Table;
     options.WriteList = given("--write-list", arguments.WriteList);
     options.Chart = given("--chart", arguments.Chart);
     options.Animate = given("--animate", arguments.Animate);

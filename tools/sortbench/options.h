@@ -17,12 +17,12 @@ enum class TFormat { Table, Csv, Json };
 
 // A run as the command line asks for it, every option checked and every combination allowed.
 struct TOptions {
-    std::optional<std::uint64_t> Seed;                  // none: drawn from the clock
-    std::optional<std::string> Input;                   // the list read from this file ("-": standard input) ...
-    const sortdemo::TShape* Shape = &sortdemo::ListShapes[0]; // ... or drawn in this shape
-    std::size_t Size = sortdemo::ListSize;              // of the one list
-    std::vector<std::size_t> Sizes;                     // --sizes: at least two, in the order given; else none
-    std::vector<const sortdemo::TAlgorithm*> Algorithms; // in the order they run, a procedure named twice twice
+    std::optional<std::uint64_t> Seed; // none: drawn from the clock
+    std::optional<std::string> Input;  // the list read from this file ("-": standard input) ...
+    const sortdemo::TShape* Shape = &sortdemo::ListShapes[0]; // ... or drawn in this shape; none with Input
+    std::size_t Size = sortdemo::ListSize;                     // of the one list
+    std::vector<std::size_t> Sizes; // --sizes: at least two, in the order given; else none
+    std::vector<const sortdemo::TAlgorithm*> Algorithms; // in the order they run; one named twice runs twice
     unsigned Repeat = 1;
     bool RepeatGiven = false; // then the reports show the minimum and median time, for 1 too
     TFormat Format = TFormat::Table;

@@ -710,6 +710,36 @@ TEST_F(Sortbench, HelpAndVersion)
         << help.Out;
 }
 
+TEST_F(Sortbench, UsageErrorsShowAUsageThatNamesEveryOptionOfTheHelp)
+{
+    const TOutcome help = Run({"--help"});
+    ASSERT_EQ(help.ExitCode, 0);
+    std::vector<std::string> options; // as the help lists them, but --help and --version
+    for (const std::string& line : SplitLines(help.Out)) {
+        if (line.starts_with("  --") && !line.starts_with("  --version "))
+            options.push_back(line.substr(2, line.find(' ', 2) - 2));
+    }
+    ASSERT_FALSE(options.empty()) << help.Out;
+
+    const TOutcome error = Run({"--bogus"});
+    ASSERT_EQ(error.ExitCode, 2);
+    // its lines fit 80 columns; joined, they make one line again
+    std::string usage;
+    for (const std::string& line : SplitLines(error.Err)) {
+        if (line.starts_with("Usage: ") || (!usage.empty() && line.starts_with(" "))) {
+            EXPECT_LE(DisplayWidth(line), 80u) << line;
+            usage += (usage.empty() ? "" : " ") + line.substr(usage.empty() ? 0 : line.find_first_not_of(' '));
+        }
+    }
+    for (const std::string& option : options) {
+        const bool named = usage.find("[" + option + " ") != std::string::npos ||
+                           usage.find("[" + option + "]") != std::string::npos ||
+                           usage.find("| " + option + " ") != std::string::npos ||
+                           usage.find("| " + option + "]") != std::string::npos;
+        EXPECT_TRUE(named) << option << " is not in: " << usage;
+    }
+}
+
 TEST_F(Sortbench, OutputThatCannotBeWrittenIsAFailure)
 {
     // a path that cannot be opened ends the run before the list is read, here while its writer still writes

@@ -77,17 +77,6 @@ std::size_t TerminalColumns()
     return columns > 0 ? columns : DefaultColumns;
 }
 
-// The first `columns` characters of `text`.
-std::string FirstColumns(const std::string& text, std::size_t columns)
-{
-    std::size_t seen = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (BeginsCharacter(text[at]) && seen++ == columns)
-            return text.substr(0, at);
-    }
-    return text;
-}
-
 // m:ss, or h:mm:ss from an hour on.
 std::string ClockText(long seconds)
 {
@@ -201,7 +190,7 @@ std::string ProgressLine(const TProgressEstimate::TState& state, unsigned repeat
     std::string line = parts.front();
     for (std::size_t k = 1; k < parts.size() && DisplayWidth(line) + 3 + DisplayWidth(parts[k]) <= room; ++k)
         line += " · " + parts[k];
-    return FirstColumns(line, room);
+    return std::string(FirstColumns(line, room));
 }
 
 TProgress::TProgress(bool shown, std::vector<std::size_t> sizes, std::vector<const TAlgorithm*> algorithms,

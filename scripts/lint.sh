@@ -28,8 +28,10 @@ done)
 shellcheck -x -P SCRIPTDIR $scripts || failed="$failed shellcheck"
 
 step "clang-tidy"
-# the generated sources of moc and the translation units of other folders' builds are not ours
-run-clang-tidy-19 -quiet -j "$jobs" -p "$build" \
+# the generated sources of moc and the translation units of other folders' builds are not ours.
+# Deprecations are GCC's to report, which builds the code with -Werror: clang 19 also flags
+# the deprecated helper that GCC 12's std::stable_sort itself uses.
+run-clang-tidy-19 -quiet -j "$jobs" -p "$build" -extra-arg=-Wno-deprecated-declarations \
     "^$(pwd)/(app|bench|engine|forms|tests|tools|vcl)/.*\.cpp$" >"$build/clang-tidy.log" 2>&1 \
     || { grep -E 'warning:|error:' "$build/clang-tidy.log" | sort -u; failed="$failed clang-tidy"; }
 

@@ -20,8 +20,11 @@ QString WithoutAccessKeyMarks(const QString& caption)
     text.reserve(caption.size());
     for (qsizetype i = 0; i < caption.size(); ++i) {
         // "&&" stands for one "&"; a lone "&" marks the next letter
-        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
-            break;
+        if (caption[i] == QLatin1Char('&')) {
+            ++i;
+            if (i == caption.size())
+                break;
+        }
         text += caption[i];
     }
     return text;

@@ -45,6 +45,7 @@ constexpr TFaceFile MetricFaces[] = {
     {"Symbol", "symbol.ttf", "SD Sym"},
 };
 
+#ifdef Q_OS_WIN
 // The faces that stand in for the metric ones (QtFont), which every Linux desktop has and
 // the program carries on Windows.
 constexpr TFaceFile StandInFaces[] = {
@@ -53,6 +54,7 @@ constexpr TFaceFile StandInFaces[] = {
     {"Liberation Mono", "LiberationMono-Regular.ttf"},
     {"DejaVu Sans", "DejaVuSans.ttf"},
 };
+#endif
 
 const TFaceFile* MetricFace(const std::string& name)
 {

@@ -29,7 +29,8 @@ void TFormWindow::keyPressEvent(QKeyEvent* event)
 {
     // Escape closes a form shown modally; a window shown beside the others stays
     if (event->matches(QKeySequence::Cancel) && !isModal()) {
-        QWidget::keyPressEvent(event);
+        // past QDialog, whose handler would close it
+        QWidget::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     QDialog::keyPressEvent(event);

@@ -86,7 +86,7 @@ TEST(RandomReal, SpreadsEvenlyOverTheRangeFromTheLowerBound)
     }
     // the standard deviation of a bucket's count is about 100: 5% is five of them
     for (int bucket = 0; bucket < buckets; ++bucket)
-        EXPECT_NEAR(counts[static_cast<std::size_t>(bucket)], perBucket, perBucket / 20)
+        EXPECT_NEAR(counts[static_cast<std::size_t>(bucket)], perBucket, perBucket / 20.0)
             << "[" << low + bucket / 2.0 << ", " << low + (bucket + 1) / 2.0 << ")";
 }
 

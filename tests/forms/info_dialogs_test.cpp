@@ -22,6 +22,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -391,15 +392,15 @@ TEST_P(InfoDialog, FormulaSignsSitInTheBlanksLeftForThemAndTouchNoLetter)
 
         // the blanks: runs of two or more spaces, each with the sign found in it
         struct Blank {
-            int start;
-            int length;
+            qsizetype start;
+            qsizetype length;
             int left;
             int right;
             QString sign;
         };
         std::vector<Blank> blanks;
-        for (int start = reading.indexOf("  "); start >= 0; start = reading.indexOf("  ", start)) {
-            int end = start;
+        for (qsizetype start = reading.indexOf("  "); start >= 0; start = reading.indexOf("  ", start)) {
+            qsizetype end = start;
             while (end < reading.size() && reading[end] == ' ')
                 ++end;
             blanks.push_back({start,
@@ -446,9 +447,9 @@ TEST_P(InfoDialog, FormulaSignsSitInTheBlanksLeftForThemAndTouchNoLetter)
             EXPECT_TRUE(inBlank) << "ink in columns " << ink.left() << " to " << ink.right();
         }
 
-        for (auto blank = blanks.rbegin(); blank != blanks.rend(); ++blank) {
-            if (!blank->sign.isEmpty())
-                reading.replace(blank->start, blank->length, " " + blank->sign + " ");
+        for (const Blank& blank : std::views::reverse(blanks)) {
+            if (!blank.sign.isEmpty())
+                reading.replace(blank.start, blank.length, " " + blank.sign + " ");
         }
         EXPECT_EQ(reading.toStdString(), formula.reading);
     }

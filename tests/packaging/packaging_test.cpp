@@ -681,7 +681,7 @@ TEST_F(Package, HoldsNoTimeButSourceDateEpoch)
     ASSERT_TRUE(resources) << "no resource tree found in sortdemo";
     EXPECT_EQ(resources->files, ResourceFiles(PackagingFile(u"icons/icons.qrc"_s)));
     for (const qint64 time : resources->times)
-        check(u"sortdemo's resources"_s, time / 1000.0);
+        check(u"sortdemo's resources"_s, static_cast<double>(time) / 1000.0);
 
     EXPECT_TRUE(wrong.isEmpty()) << "times other than SOURCE_DATE_EPOCH " << epoch << ":\n"
                                  << wrong.join(QChar(u'\n')).toStdString();

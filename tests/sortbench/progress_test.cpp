@@ -119,7 +119,6 @@ TEST(Progress, DrawsOnATerminalAndLeavesBlanksOverTheLineWithTheCursorAtItsStart
     const int farEnd = terminal.OpenFarEnd();
     ASSERT_EQ(dup2(farEnd, STDERR_FILENO), STDERR_FILENO);
     close(farEnd);
-    std::string line;
     {
         TProgress progress(true, {1000}, {Named("QuickSort")}, 1, false);
         progress.Observer()({Named("QuickSort"), 1000, 0, false});

@@ -906,7 +906,7 @@ TEST_F(Sortbench, ShowsItsProgressOnlyOnATerminalWithoutQuietAndLeavesTheLineBla
         TPseudoTerminal terminal;
         TInvocation invocation{endless};
         if (quiet) {
-            invocation.Arguments.push_back("--quiet");
+            invocation.Arguments.emplace_back("--quiet");
             invocation.Error = terminal.Path();
         }
         invocation.WhileRunning = [&](pid_t child) {

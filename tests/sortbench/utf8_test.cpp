@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
-#include <locale.h>
+#include <clocale>
 #endif
 
 #include <string_view>
@@ -46,7 +46,7 @@ TEST(DisplayWidth, CountsTheColumnsATerminalGivesEachCharacter)
         EXPECT_EQ(DisplayWidth(text), columns) << testing::PrintToString(std::string(text));
 #ifndef _WIN32
     // asked in a locale of its own: the thread goes on in the program's
-    EXPECT_EQ(uselocale(locale_t(0)), LC_GLOBAL_LOCALE);
+    EXPECT_EQ(uselocale(locale_t{}), LC_GLOBAL_LOCALE);
 #endif
 }
 

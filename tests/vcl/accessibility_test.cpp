@@ -137,8 +137,8 @@ protected:
                 labels[row][column]->SetCaption(Texts[row][column]);
             }
         }
-        for (int row = 0; row < 3; ++row)
-            cells.insert(cells.end(), labels[row], labels[row] + 3);
+        for (const auto& row : labels)
+            cells.insert(cells.end(), std::begin(row), std::end(row));
         box->ReadAsTable(3, cells);
         form.Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));

@@ -65,7 +65,7 @@ inline bool IsOfKind(const QWidget* widget, ControlKind kind)
 // width and spacing (what it leaves to its parent's font may differ in other respects).
 inline testing::AssertionResult IsDrawnIn(const QWidget* widget, const TFont& font)
 {
-    const QFont actual = widget->font();
+    const QFont& actual = widget->font();
     const QFont wanted = QtFont(font);
     if (actual.family() == wanted.family() && actual.pixelSize() == wanted.pixelSize() &&
         actual.bold() == wanted.bold() && actual.stretch() == wanted.stretch() &&

@@ -12,6 +12,7 @@
 
 // The window tests, test discovery included, read the tests' leak suppressions without
 // being told: the toolkit's libraries lose a little memory of their own.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name LeakSanitizer looks for
 extern "C" const char* __lsan_default_options()
 {
     return "suppressions=" SORTDEMO_LEAK_SUPPRESSIONS;

@@ -86,6 +86,7 @@ std::vector<TTick> SizeTicks(const std::vector<std::size_t>& sizes, const std::f
                              double highN, std::string_view separator)
 {
     std::vector<TTick> each;
+    each.reserve(sizes.size());
     for (const std::size_t size : sizes)
         each.push_back({x(static_cast<double>(size)), std::to_string(size)});
     if (LabelsFit(each))
@@ -174,6 +175,7 @@ void DrawPanel(TSvg& svg, double left, const TPanel& panel, const TGrowth& growt
     };
     for (const TGuide& guide : Guides) {
         std::vector<std::pair<double, double>> points;
+        points.reserve(sizes.size());
         for (const std::size_t size : sizes)
             points.emplace_back(x(static_cast<double>(size)), y(guideValue(guide, size)));
         svg.Polyline(points, GuideColour, 1.5, true);
@@ -211,6 +213,7 @@ void DrawPanel(TSvg& svg, double left, const TPanel& panel, const TGrowth& growt
 std::string FormatGrowthChart(const TRunInfo& info, const TGrowth& growth, std::string_view separator)
 {
     std::vector<std::size_t> sizes;
+    sizes.reserve(growth.Rows.size());
     for (const TGrowthRow& row : growth.Rows)
         sizes.push_back(row.Size);
     std::ranges::sort(sizes);

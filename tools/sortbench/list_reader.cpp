@@ -166,7 +166,7 @@ std::optional<TListReadError> ReadValueList(std::string_view bytes, std::span<st
 std::optional<TListReadError> ReadValueList(int descriptor, std::span<std::uint16_t> list)
 {
     TListReader reader(list);
-    std::array<char, 64 * 1024> chunk;
+    std::array<char, std::size_t{64} * 1024> chunk;
     for (;;) {
         // read() returns what a pipe holds now; waiting for a full chunk would hold back a fault
         const ssize_t got = read(descriptor, chunk.data(), chunk.size());

@@ -60,6 +60,9 @@ std::string ListText(std::span<const std::uint16_t> list)
 
 } // namespace
 
+// An exception that gets here is the program's own fault or the machine's (memory exhausted):
+// the runtime's message and an abnormal end say so better than any exit code of ours.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv)
 {
     SetUpConsole();

@@ -237,8 +237,13 @@ TOptions CheckedOptions(const CLI::App& app, const TArguments& arguments)
 {
     TOptions options;
     for (const std::string& argument : arguments.Sizes) {
-        for (const std::string& item : CommaItems(argument))
-            options.Sizes.push_back(*ParseDecimal<std::size_t>(item));
+        for (const std::string& item : CommaItems(argument)) {
+            // the option's own check has read each item already
+            const std::optional<std::size_t> size = ParseDecimal<std::size_t>(item);
+            if (!size)
+                throw CLI::ValidationError("--sizes", "'" + item + "' is not a size");
+            options.Sizes.push_back(*size);
+        }
     }
     for (auto at = options.Sizes.begin(); at != options.Sizes.end(); ++at) {
         if (std::find(options.Sizes.begin(), at, *at) != at)

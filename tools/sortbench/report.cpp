@@ -117,7 +117,7 @@ std::string FormatTable(const TRunInfo& info, std::span<const TRunResult> result
     std::vector<std::string> header = {"Sortieralgorithmus", "Vertauschungen", "Benötigte Zeit (ms)"};
     if (info.ShowRepeatTimes)
         header.insert(header.end(), {"Minimum (ms)", "Median (ms)"});
-    header.push_back("Effizienz-Index");
+    header.emplace_back("Effizienz-Index");
     rows.push_back(std::move(header));
     for (const TRunResult& result : results) {
         std::vector<std::string> row = {std::string(result.Algorithm->Name), std::to_string(result.Exchanges),

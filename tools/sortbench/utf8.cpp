@@ -2,8 +2,8 @@
 #include "tools/sortbench/utf8.h"
 
 #ifndef _WIN32
-#include <locale.h>
-#include <wchar.h>
+#include <clocale>
+#include <cwchar>
 #endif
 
 namespace {
@@ -125,10 +125,10 @@ public:
     // wcwidth answers as the thread's LC_CTYPE says, and in the "C" locale the program runs in
     // it knows nothing beyond ASCII: it is asked in a UTF-8 locale of its own, for this thread
     // only, so that the program's locale stays as it is.
-    TColumns() : previous_(Utf8() != locale_t(0) ? uselocale(Utf8()) : locale_t(0)) {}
+    TColumns() : previous_(Utf8() != locale_t{} ? uselocale(Utf8()) : locale_t{}) {}
     ~TColumns()
     {
-        if (previous_ != locale_t(0))
+        if (previous_ != locale_t{})
             uselocale(previous_);
     }
     TColumns(const TColumns&) = delete;
@@ -138,7 +138,7 @@ public:
     {
         if (IsControl(codePoint))
             return 0;
-        if (previous_ == locale_t(0))
+        if (previous_ == locale_t{})
             return ColumnsByRange(codePoint);
         // a character it does not know (one not yet assigned, say) a terminal still shows as something
         const int columns = wcwidth(static_cast<wchar_t>(codePoint));
@@ -149,7 +149,7 @@ private:
     // made once and kept; none where the system lacks the locale
     static locale_t Utf8()
     {
-        static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));
+        static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
         return utf8;
     }
 

@@ -71,8 +71,8 @@ void TButtonWidget::paintEvent(QPaintEvent* event)
 void TLabelWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    DrawFormText(painter, contentsRect(), TextFlags() | alignment(), text(), FormFont, *style(), palette(), isEnabled(),
-                 foregroundRole());
+    DrawFormText(painter, contentsRect(), TextFlags() | static_cast<int>(alignment()), text(), FormFont, *style(),
+                 palette(), isEnabled(), foregroundRole());
 }
 
 TListBoxWidget::TListBoxWidget(QWidget* parent) : QListWidget(parent)

@@ -74,7 +74,7 @@ protected:
 TApplication* Application = nullptr;
 
 // The toolkit the program runs on, and the program as its forms ask for it.
-struct TApplication::TToolkit : TProgram {
+struct TApplication::TToolkit final : TProgram {
     TToolkit(TApplication& program, int& argc, char** argv) : Application(argc, argv), m_program(program) {}
 
     TFontEngine FontEngine;

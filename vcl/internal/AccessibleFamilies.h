@@ -93,7 +93,7 @@ public:
     QAccessibleInterface* Get() const;
 
 private:
-    QAccessibleInterface* m_table;
+    [[maybe_unused]] QAccessibleInterface* m_table; // read only before Qt 6.8
     mutable QAccessible::Id m_id = 0;
 };
 

@@ -3,7 +3,7 @@
 // and how it reads what the bridge states.
 #include "vcl/internal/BusGuard.h"
 
-#include "bridge_introspection.h"
+#include "atspi_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -168,23 +168,29 @@ std::uint64_t FuzzySort(TValueSpan list);
 
 using CountingSortProcedure = std::uint64_t (*)(TValueSpan);
 
-// One exchange of a recorded run: the two positions (1 to the list's size) in the order
-// the steps name them, and the comparisons made before it.
-struct TRecordedExchange {
+// One step of a recorded run: an exchange of two positions (1 to the list's size) in the
+// order the steps name them, or a comparison asking whether the value at First is smaller
+// than the one at Second. BubbleSort compares with the smallest value so far, which stands
+// at its position.
+struct TRecordedStep {
+    enum TKind : std::uint8_t { Comparison, Exchange };
+    TKind Kind;
     std::uint16_t First;
     std::uint16_t Second;
-    std::uint64_t ComparisonsBefore;
+
+    friend bool operator==(const TRecordedStep&, const TRecordedStep&) = default;
 };
 
-// A whole run: its exchanges in order and all its comparisons.
+// A whole run: its comparisons and exchanges in the order the steps make them, and the
+// number of comparisons among them.
 struct TRecording {
-    std::vector<TRecordedExchange> Exchanges;
+    std::vector<TRecordedStep> Steps;
     std::uint64_t Comparisons = 0;
 };
 
-// The same steps once more, writing down every exchange; the list ends sorted and
-// SwapCount rises as in the other forms. Never timed, and meant for small lists: a
-// run holds an entry per exchange.
+// The same steps once more, writing down every comparison and exchange; the list ends
+// sorted and SwapCount rises as in the other forms. Never timed, and meant for small
+// lists: a run holds an entry per step.
 namespace recording {
 TRecording LinearSort(TValueSpan list);
 TRecording RippleSort(TValueSpan list);
@@ -211,7 +217,7 @@ struct TAlgorithm {
     SortProcedure Procedure;          // the window's form, on SortedList
     AnySizeSortProcedure AnySize;     // the same steps on a list of another size
     CountingSortProcedure Counting;   // the same steps, counting comparisons; never timed
-    RecordingSortProcedure Recording; // the same steps, writing down each exchange; never timed
+    RecordingSortProcedure Recording; // the same steps, writing down each step; never timed
     TExpectedExchanges Expected;
 };
 

@@ -128,7 +128,7 @@ std::uint64_t InversionCount(std::span<const std::uint16_t> list)
     assert(list.size() <= MaxListSize);
     static std::uint16_t scratch[2][MaxListSize];
     const std::size_t size = list.size();
-    std::ranges::copy(list, scratch[0]);
+    std::copy(list.begin(), list.end(), scratch[0]); // not ranges: the page's libc++ lacks it
     std::uint16_t* runs = scratch[0];
     std::uint16_t* merged = scratch[1];
     std::uint64_t inversions = 0;

@@ -12,7 +12,9 @@
 // the exchanges) and the way they compare two values. The window's forms sort
 // SortedList, whose size the compiler knows; the any-size forms take their list as an
 // argument; the counting forms count every comparison as well, and the recording forms
-// besides write down every exchange. The timed forms compare with a plain `<` and
+// besides write down every comparison and exchange. A comparison is handed each value
+// with the position it was read from, which only the recording forms look at. The timed
+// forms compare with a plain `<` and
 // exchange through nothing but ExchangeValues, so their loops hold nothing the steps
 // do not need. The steps are always inlined: each form is one function with its own
 // loops, and the window's forms compile to the same code as when they were written out
@@ -51,32 +53,56 @@ struct TAnyList {
     }
 };
 
-// A list of any size that writes down each exchange, with the comparisons made before it.
+// A step as the recording forms write it down.
+TRecordedStep Step(TRecordedStep::TKind kind, std::size_t first, std::size_t second)
+{
+    return {kind, static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(second)};
+}
+
+// A list of any size that writes down each exchange.
 struct TRecordingList : TAnyList {
     TRecording& Recording;
 
     TRecordingList(TValueSpan list, TRecording& recording) : TAnyList(list), Recording(recording) {}
     void Exchange(std::size_t a, std::size_t b) const
     {
-        Recording.Exchanges.push_back(
-            {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b), Recording.Comparisons});
+        Recording.Steps.push_back(Step(TRecordedStep::Exchange, a, b));
         TAnyList::Exchange(a, b);
     }
 };
 
+// A value as a comparison reads it, and the position it stands at. A value held across
+// steps (the one at position i, the smallest so far) is compared where it stands.
+struct TRead {
+    std::uint16_t Value;
+    std::size_t At;
+};
+
 // How the timed forms compare: nothing but the comparison.
 struct TCompare {
-    bool operator()(std::uint16_t a, std::uint16_t b) const { return a < b; }
+    bool operator()(TRead a, TRead b) const { return a.Value < b.Value; }
 };
 
 // How the counting forms compare: the same, counted.
 struct TCountingCompare {
     std::uint64_t& Comparisons;
 
-    bool operator()(std::uint16_t a, std::uint16_t b) const
+    bool operator()(TRead a, TRead b) const
     {
         ++Comparisons;
-        return a < b;
+        return a.Value < b.Value;
+    }
+};
+
+// How the recording forms compare: the same, counted and written down.
+struct TRecordingCompare {
+    TRecording& Recording;
+
+    bool operator()(TRead a, TRead b) const
+    {
+        ++Recording.Comparisons;
+        Recording.Steps.push_back(Step(TRecordedStep::Comparison, a.At, b.At));
+        return a.Value < b.Value;
     }
 };
 
@@ -90,7 +116,7 @@ template <typename List, typename Less>
         // the range never shrinks: every pass covers all neighbouring pairs
         for (std::size_t k = 1; k <= n - 1; ++k) {
             // most neighbours are in order (three pairs in four on a random list)
-            if (less(list[k + 1], list[k])) [[unlikely]] {
+            if (less({list[k + 1], k + 1}, {list[k], k})) [[unlikely]] {
                 exchanged = true;
                 // the larger value moves up with each exchange and is compared with its
                 // next neighbour straight away; a pair found in order ends the run, and
@@ -99,7 +125,7 @@ template <typename List, typename Less>
                     list.Exchange(k, k + 1);
                     if (++k > n - 1)
                         break;
-                    if (!less(list[k + 1], list[k]))
+                    if (!less({list[k + 1], k + 1}, {list[k], k}))
                         break;
                 }
             }
@@ -121,7 +147,7 @@ template <typename List, typename Less>
             // on a random list nearly half of these comparisons lead to an exchange;
             // said outright, so that the compiler's guess cannot depend on where the
             // steps are inlined
-            if (__builtin_expect_with_probability(less(list[j], atI), true, 0.5)) {
+            if (__builtin_expect_with_probability(less({list[j], j}, {atI, i}), true, 0.5)) {
                 list.Exchange(j, i);
                 atI = list[i];
             }
@@ -141,7 +167,7 @@ template <typename List, typename Less>
             // strict test: the first occurrence of the smallest value wins. A new smallest
             // value is rare (a handful per scan of a random list), so a predicted branch
             // beats a conditional move, which would make every step wait for the last
-            if (less(list[j], smallest)) [[unlikely]] {
+            if (less({list[j], j}, {smallest, smallestAt})) [[unlikely]] {
                 smallest = list[j];
                 smallestAt = j;
             }
@@ -157,7 +183,7 @@ template <typename List, typename Less>
     const std::size_t n = list.Size();
     for (std::size_t gap = n / 2; gap > 0; gap /= 2) {
         for (std::size_t i = 1; i <= n - gap; ++i) {
-            if (less(list[i + gap], list[i])) {
+            if (less({list[i + gap], i + gap}, {list[i], i})) {
                 // each step back one gap is an exchange of its own, not a shift; the
                 // smaller value travels down and is compared again straight away
                 std::size_t j = i;
@@ -166,7 +192,7 @@ template <typename List, typename Less>
                     if (j <= gap)
                         break; // no position lies a whole gap below j
                     j -= gap;
-                } while (less(list[j + gap], list[j]));
+                } while (less({list[j + gap], j + gap}, {list[j], j}));
             }
         }
     }
@@ -178,7 +204,7 @@ template <typename List, typename Less>
     const std::size_t n = list.Size();
     for (std::size_t k = 1; k <= n - 1; ++k) {
         // most steps go forward over a pair in order
-        if (less(list[k + 1], list[k])) [[unlikely]] {
+        if (less({list[k + 1], k + 1}, {list[k], k})) [[unlikely]] {
             // step back after each exchange to see whether the smaller value has to
             // travel further
             do {
@@ -188,7 +214,7 @@ template <typename List, typename Less>
                 // step of the for loop brings about from 0
                 if (k == 0)
                     break;
-            } while (less(list[k + 1], list[k]));
+            } while (less({list[k + 1], k + 1}, {list[k], k}));
         }
     }
 }
@@ -273,10 +299,10 @@ std::uint64_t counting::FuzzySort(TValueSpan list)
 namespace {
 
 // Runs one procedure's steps on `list` and returns what they did.
-TRecording Recorded(TValueSpan list, void (*steps)(TRecordingList, TCountingCompare))
+TRecording Recorded(TValueSpan list, void (*steps)(TRecordingList, TRecordingCompare))
 {
     TRecording recording;
-    steps(TRecordingList(list, recording), TCountingCompare{recording.Comparisons});
+    steps(TRecordingList(list, recording), TRecordingCompare{recording});
     return recording;
 }
 

@@ -15,24 +15,35 @@
 
 using namespace sortdemo;
 
+namespace sortdemo {
+void PrintTo(const TRecordedStep& step, std::ostream* out)
+{
+    *out << (step.Kind == TRecordedStep::Exchange ? "exchange " : "comparison ") << step.First << ", " << step.Second;
+}
+} // namespace sortdemo
+
 namespace {
 
 // Each procedure step by step as its contract describes it, on a list of its own of
 // any size, counting its exchanges and its comparisons of list values itself.
 struct Stepwise {
     TAnySizeList values;
-    bool recording = false; // whether to keep `exchanges`: an entry per exchange
+    bool recording = false; // whether to keep `steps`: an entry per comparison and exchange
     std::uint32_t swaps = 0;
     std::uint64_t comparisons = 0;
-    // each exchange's positions, the smaller first, and the comparisons made before it
-    std::vector<std::tuple<std::size_t, std::size_t, std::uint64_t>> exchanges{};
+    // each step: a comparison of the value at the first position with the one at the
+    // second, or an exchange with its positions the smaller first
+    std::vector<TRecordedStep> steps{};
 
     std::uint16_t& at(std::size_t position) { return values[position - 1]; }
 
-    bool Less(std::uint16_t a, std::uint16_t b)
+    // whether the value at position i is smaller than the one at j
+    bool Less(std::size_t i, std::size_t j)
     {
         ++comparisons;
-        return a < b;
+        if (recording)
+            steps.push_back(Step(TRecordedStep::Comparison, i, j));
+        return at(i) < at(j);
     }
 
     void Exchange(std::size_t i, std::size_t j)
@@ -40,7 +51,12 @@ struct Stepwise {
         std::swap(at(i), at(j));
         ++swaps;
         if (recording)
-            exchanges.emplace_back(std::min(i, j), std::max(i, j), comparisons);
+            steps.push_back(Step(TRecordedStep::Exchange, std::min(i, j), std::max(i, j)));
+    }
+
+    static TRecordedStep Step(TRecordedStep::TKind kind, std::size_t i, std::size_t j)
+    {
+        return {kind, static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)};
     }
 
     void Linear()
@@ -50,7 +66,7 @@ struct Stepwise {
         while (exchanged) {
             exchanged = false;
             for (std::size_t k = 1; k <= n - 1; ++k) {
-                if (Less(at(k + 1), at(k))) {
+                if (Less(k + 1, k)) {
                     Exchange(k, k + 1);
                     exchanged = true;
                 }
@@ -63,7 +79,7 @@ struct Stepwise {
         const std::size_t n = values.size();
         for (std::size_t i = 1; i <= n - 1; ++i)
             for (std::size_t j = i + 1; j <= n; ++j)
-                if (Less(at(j), at(i)))
+                if (Less(j, i))
                     Exchange(i, j);
     }
 
@@ -71,13 +87,10 @@ struct Stepwise {
     {
         const std::size_t n = values.size();
         for (std::size_t i = 1; i <= n - 1; ++i) {
-            std::uint16_t smallest = at(i);
             std::size_t smallestAt = i;
             for (std::size_t j = i + 1; j <= n; ++j) {
-                if (Less(at(j), smallest)) {
-                    smallest = at(j);
+                if (Less(j, smallestAt))
                     smallestAt = j;
-                }
             }
             Exchange(i, smallestAt);
         }
@@ -90,7 +103,7 @@ struct Stepwise {
             for (std::size_t i = 1; i <= n - gap; ++i) {
                 std::size_t j = i;
                 // the second test is made only while j >= 1
-                while (j >= 1 && Less(at(j + gap), at(j))) {
+                while (j >= 1 && Less(j + gap, j)) {
                     Exchange(j, j + gap);
                     j = gap < j ? j - gap : 0;
                 }
@@ -103,7 +116,7 @@ struct Stepwise {
         const std::size_t n = values.size();
         std::size_t k = 1;
         while (k < n) {
-            if (Less(at(k + 1), at(k))) {
+            if (Less(k + 1, k)) {
                 Exchange(k, k + 1);
                 if (k > 1)
                     --k;
@@ -188,11 +201,12 @@ TEST_P(SameSteps, InEveryFormAsTheStepsWrittenPlainly)
         const TRecording recording = procedure.algorithm->Recording(sorted);
         EXPECT_EQ(sorted, expected.values) << "recording form";
         EXPECT_EQ(recording.Comparisons, expected.comparisons) << "recording form";
-        ASSERT_EQ(recording.Exchanges.size(), expected.exchanges.size()) << "recording form";
-        for (std::size_t k = 0; k < expected.exchanges.size(); ++k) {
-            const auto [first, second, before] = recording.Exchanges[k];
-            ASSERT_EQ(std::tuple(std::min(first, second), std::max(first, second), before), expected.exchanges[k])
-                << "exchange " << k + 1 << " of the recording form";
+        ASSERT_EQ(recording.Steps.size(), expected.steps.size()) << "recording form";
+        for (std::size_t k = 0; k < expected.steps.size(); ++k) {
+            TRecordedStep step = recording.Steps[k];
+            if (step.Kind == TRecordedStep::Exchange && step.First > step.Second)
+                std::swap(step.First, step.Second);
+            ASSERT_EQ(step, expected.steps[k]) << "step " << k + 1 << " of the recording form";
         }
     }
 

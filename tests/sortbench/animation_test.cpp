@@ -125,19 +125,20 @@ TEST_F(AnimationPage, ShowsTheEnginesListAfterKExchangesAndEndsAtSortbenchsCount
             reported[row.at("algorithm").get<std::string>()] = row;
     }
 
-    // the engine's exchanges on the list, to follow step by step
+    // the engine's steps on the list, to follow one by one: a step is a comparison or an
+    // exchange, and #step=K shows each procedure after K of them (or at its end)
     std::vector<std::uint16_t> list(Size);
     BuildShapedList(list, TListShape::Random, Seed);
     std::map<std::string, TRecording> recordings;
-    std::set<std::size_t> steps = {0, 1};
+    std::set<std::size_t> steps = {0, 1, 2, 3};
     std::size_t longest = 0;
     for (const TAlgorithm& algorithm : Algorithms) {
         std::vector<std::uint16_t> sorted = list;
         const TRecording& recording = recordings[std::string(algorithm.Name)] = algorithm.Recording(sorted);
-        steps.insert({recording.Exchanges.size() / 2, recording.Exchanges.size()});
-        longest = std::max(longest, recording.Exchanges.size());
+        steps.insert({recording.Steps.size() / 3, recording.Steps.size() / 2 + 1, recording.Steps.size()});
+        longest = std::max(longest, recording.Steps.size());
     }
-    steps.insert(longest + 7); // past every procedure's end
+    steps.insert(longest + 7); // past every procedure's end: the address is corrected to the end
 
     for (const std::size_t step : steps) {
         SCOPED_TRACE("#step=" + std::to_string(step));
@@ -146,13 +147,23 @@ TEST_F(AnimationPage, ShowsTheEnginesListAfterKExchangesAndEndsAtSortbenchsCount
         EXPECT_EQ(requests, std::vector<std::string>{});
         for (const auto& [name, recording] : recordings) {
             SCOPED_TRACE(name);
-            const std::size_t done = std::min(step, recording.Exchanges.size());
+            const std::size_t done = std::min(step, recording.Steps.size());
             std::vector<std::uint16_t> values = list;
-            for (std::size_t k = 0; k < done; ++k)
-                std::swap(values[recording.Exchanges[k].First - 1], values[recording.Exchanges[k].Second - 1]);
+            std::size_t exchanges = 0;
+            std::size_t comparisons = 0;
+            for (std::size_t k = 0; k < done; ++k) {
+                const TRecordedStep& made = recording.Steps[k];
+                if (made.Kind == TRecordedStep::Exchange) {
+                    std::swap(values[made.First - 1], values[made.Second - 1]);
+                    ++exchanges;
+                } else {
+                    ++comparisons;
+                }
+            }
             EXPECT_EQ(ElementText(dom, "values-" + name), Joined(values));
-            EXPECT_EQ(ElementText(dom, "exchanges-" + name), std::to_string(done));
-            if (done == recording.Exchanges.size()) {
+            EXPECT_EQ(ElementText(dom, "exchanges-" + name), std::to_string(exchanges));
+            EXPECT_EQ(ElementText(dom, "comparisons-" + name), std::to_string(comparisons));
+            if (done == recording.Steps.size()) {
                 EXPECT_EQ(ElementText(dom, "exchanges-" + name), reported[name].at("exchanges").dump());
                 EXPECT_EQ(ElementText(dom, "comparisons-" + name), reported[name].at("comparisons").dump());
             }

@@ -21,12 +21,16 @@ std::string FormatAnimation(const TRunInfo& info, std::span<const std::uint16_t>
         // exchange before, which stay small numbers
         std::vector<std::uint16_t> positions;
         std::vector<std::uint64_t> comparisons;
-        std::uint64_t before = 0;
-        for (const TRecordedExchange& exchange : recording.Exchanges) {
-            positions.insert(positions.end(), {static_cast<std::uint16_t>(exchange.First - 1),
-                                               static_cast<std::uint16_t>(exchange.Second - 1)});
-            comparisons.push_back(exchange.ComparisonsBefore - before);
-            before = exchange.ComparisonsBefore;
+        std::uint64_t made = 0;
+        for (const TRecordedStep& step : recording.Steps) {
+            if (step.Kind == TRecordedStep::Comparison) {
+                ++made;
+                continue;
+            }
+            positions.insert(positions.end(),
+                             {static_cast<std::uint16_t>(step.First - 1), static_cast<std::uint16_t>(step.Second - 1)});
+            comparisons.push_back(made);
+            made = 0;
         }
         procedures.push_back({{"name", algorithm->Name},
                               {"exchanges", positions},

@@ -50,6 +50,46 @@ if(TARGET sortdemo AND UNIX)
             DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
     install(FILES "${_packaging_dir}/${SORTDEMO_APP_ID}.metainfo.xml"
             DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+endif()
+# the menu entry of the step-by-step page (page/CMakeLists.txt installs the page where it is
+# built), which opens it in the default browser
+set(SORTDEMO_PAGE_ENTRY "${SORTDEMO_APP_ID}.Page.desktop")
+if(SORTDEMO_PAGE_FILE AND UNIX)
+    if(NOT DEFINED SORTDEMO_PAGE_DIR)
+        set(SORTDEMO_PAGE_DIR "${CMAKE_INSTALL_DATADIR}/sortdemo")
+    endif()
+    get_filename_component(_page_name "${SORTDEMO_PAGE_FILE}" NAME)
+    # Written as it is installed: the page's absolute path depends on the prefix, which
+    # `cmake --install --prefix` and CPack (/usr, whatever the build's own) choose only then.
+    # Exec takes it as one quoted argument: \ " ` $ escaped with a backslash, every backslash
+    # doubled once more because the key's value is a string, and % doubled.
+    string(CONFIGURE [=[
+        set(page "@SORTDEMO_PAGE_DIR@/@_page_name@")
+        set(applications "@CMAKE_INSTALL_DATADIR@/applications")
+        foreach(path IN ITEMS page applications)
+            if(NOT IS_ABSOLUTE "${${path}}")
+                set(${path} "${CMAKE_INSTALL_PREFIX}/${${path}}")
+            endif()
+        endforeach()
+        string(REGEX REPLACE [[([\\"`$])]] [[\\\1]] argument "${page}")
+        string(REPLACE [[\]] [[\\]] argument "${argument}")
+        string(REPLACE "%" "%%" argument "${argument}")
+        set(SORTDEMO_PAGE_ARGUMENT "\"${argument}\"")
+        # a scratch copy of each destination's own, so that installs running side by side
+        # (the tests' and a package's) do not write one file
+        string(SHA1 destination "$ENV{DESTDIR}${applications}")
+        set(entry "@PROJECT_BINARY_DIR@/packaging/page-entry-${destination}/@SORTDEMO_PAGE_ENTRY@")
+        configure_file("@_packaging_dir@/@SORTDEMO_PAGE_ENTRY@.in" "${entry}" @ONLY)
+        file(INSTALL "${entry}" DESTINATION "${applications}")
+        file(REMOVE_RECURSE "@PROJECT_BINARY_DIR@/packaging/page-entry-${destination}")
+    ]=] _install_page_entry @ONLY)
+    install(CODE "${_install_page_entry}")
+    # lintian looks for the entry's command in the package itself
+    install(FILES "${_packaging_dir}/debian/lintian-overrides"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME sortdemo)
+endif()
+# the program's icon, which both entries show
+if((TARGET sortdemo OR SORTDEMO_PAGE_FILE) AND UNIX)
     install(FILES "${_packaging_dir}/icons/scalable/${SORTDEMO_APP_ID}.svg"
             DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
     install(FILES "${_packaging_dir}/icons/32x32/${SORTDEMO_APP_ID}.png"
@@ -147,5 +187,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/sortdemo/sortdemo")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET sortdemo)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine, fonts-liberation2, fonts-dejavu-core")
+endif()
+# the page's menu entry opens it with xdg-open, and is hidden where that is missing
+if(SORTDEMO_PAGE_FILE)
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 endif()
 include(CPack)

@@ -56,22 +56,34 @@ QString MetainfoFile()
     return PackagingFile(AppId + u".metainfo.xml"_s);
 }
 
-// Files the install rules put under the prefix; the desktop entry's Icon and Exec keys
-// must name what is listed here.
-const std::array InstalledFiles = {
-    u"bin/sortdemo"_s,
-    u"bin/sortbench"_s,
-    u"share/applications/io.github.sortdemo.SortDemo.desktop"_s,
-    u"share/metainfo/io.github.sortdemo.SortDemo.metainfo.xml"_s,
-    u"share/icons/hicolor/scalable/apps/io.github.sortdemo.SortDemo.svg"_s,
-    u"share/icons/hicolor/32x32/apps/io.github.sortdemo.SortDemo.png"_s,
-    u"share/man/man1/sortdemo.1.gz"_s,
-    u"share/doc/sortdemo/copyright"_s,
-    u"share/doc/sortdemo/changelog.gz"_s,
+// the step-by-step page and its menu entry, made where the WebAssembly toolchain is found
+const QString PageFile = u"share/sortdemo/schritt-fuer-schritt.html"_s;
+const QString PageEntry = u"share/applications/io.github.sortdemo.SortDemo.Page.desktop"_s;
+
+// A file the install rules put under the prefix, and whether this build makes it.
+struct InstalledFile {
+    QString path;
+    bool made = true;
 };
 
-// made with help2man, which a build may lack
-const QString SortbenchManualPage = u"share/man/man1/sortbench.1.gz"_s;
+// What the install rules put down; the desktop entries' Icon and Exec keys must name what is
+// listed here.
+const std::array InstalledFiles = {
+    InstalledFile{u"bin/sortdemo"_s},
+    InstalledFile{u"bin/sortbench"_s},
+    InstalledFile{u"share/applications/io.github.sortdemo.SortDemo.desktop"_s},
+    InstalledFile{u"share/metainfo/io.github.sortdemo.SortDemo.metainfo.xml"_s},
+    InstalledFile{u"share/icons/hicolor/scalable/apps/io.github.sortdemo.SortDemo.svg"_s},
+    InstalledFile{u"share/icons/hicolor/32x32/apps/io.github.sortdemo.SortDemo.png"_s},
+    InstalledFile{u"share/man/man1/sortdemo.1.gz"_s},
+    InstalledFile{u"share/doc/sortdemo/copyright"_s},
+    InstalledFile{u"share/doc/sortdemo/changelog.gz"_s},
+    // made with help2man, which a build may lack
+    InstalledFile{u"share/man/man1/sortbench.1.gz"_s, SORTBENCH_MANUAL_PAGE},
+    InstalledFile{PageFile, PAGE_BUILT},
+    InstalledFile{PageEntry, PAGE_BUILT},
+    InstalledFile{u"share/lintian/overrides/sortdemo"_s, PAGE_BUILT},
+};
 
 struct ToolRun {
     bool started = false;
@@ -289,18 +301,17 @@ QMap<QString, QString> ReadDesktopEntry(const QString& path)
 
 bool IsInstalledFile(const QString& file)
 {
-    return std::find(InstalledFiles.begin(), InstalledFiles.end(), file) != InstalledFiles.end();
+    return std::any_of(InstalledFiles.begin(), InstalledFiles.end(),
+                       [&file](const InstalledFile& installed) { return installed.made && installed.path == file; });
 }
 
+// Every file this build makes is there, and none of those it does not make.
 void ExpectEveryInstalledFileUnder(const QString& prefix)
 {
-    for (const QString& file : InstalledFiles)
-        EXPECT_TRUE(QFileInfo::exists(prefix + QChar(u'/') + file)) << file.toStdString();
+    for (const auto& [file, made] : InstalledFiles)
+        EXPECT_EQ(QFileInfo::exists(prefix + QChar(u'/') + file), made) << file.toStdString();
     EXPECT_TRUE(QFileInfo(prefix + u"/bin/sortdemo"_s).isExecutable());
     EXPECT_TRUE(QFileInfo(prefix + u"/bin/sortbench"_s).isExecutable());
-    if (SORTBENCH_MANUAL_PAGE) {
-        EXPECT_TRUE(QFileInfo::exists(prefix + QChar(u'/') + SortbenchManualPage)) << SortbenchManualPage.toStdString();
-    }
 }
 
 QString ReadText(const QString& path)
@@ -312,6 +323,77 @@ QString ReadText(const QString& path)
 bool Installed(const QString& tool)
 {
     return !QStandardPaths::findExecutable(tool).isEmpty();
+}
+
+// The arguments of a desktop entry's Exec key as a launcher reads them: first the escapes of a
+// string value (\s, \n, \t, \r, \\), then the command line's: blanks between arguments,
+// double quotes around one in which a backslash escapes " ` $ and itself, and %% for %.
+QStringList ExecArguments(const QString& exec)
+{
+    QString line;
+    for (qsizetype at = 0; at < exec.size(); ++at) {
+        const QChar c = exec[at];
+        if (c != QChar(u'\\') || at + 1 == exec.size()) {
+            line += c;
+            continue;
+        }
+        static const QMap<QChar, QChar> escapes = {
+            {u's', u' '}, {u'n', u'\n'}, {u't', u'\t'}, {u'r', u'\r'}, {u'\\', u'\\'}};
+        const QChar next = exec[++at];
+        line += escapes.value(next, next);
+    }
+    QStringList arguments;
+    QString argument;
+    bool quoted = false;
+    bool started = false;
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        const QChar c = line[at];
+        if (quoted && c == QChar(u'\\') && at + 1 < line.size()) {
+            argument += line[++at];
+        } else if (c == QChar(u'"')) {
+            quoted = !quoted;
+            started = true;
+        } else if (c == QChar(u' ') && !quoted) {
+            if (started)
+                arguments << argument;
+            argument.clear();
+            started = false;
+        } else if (c == QChar(u'%') && at + 1 < line.size() && line[at + 1] == QChar(u'%')) {
+            argument += line[++at];
+            started = true;
+        } else {
+            argument += c;
+            started = true;
+        }
+    }
+    if (started)
+        arguments << argument;
+    return arguments;
+}
+
+// The page's menu entry, installed under `root` for the prefix `prefix`, passes
+// desktop-file-validate and opens the page installed beside it in the default browser.
+void ExpectPageEntryOpensThePage(const QString& root, const QString& prefix)
+{
+    const QString entryFile = root + prefix + QChar(u'/') + PageEntry;
+    if (Installed(u"desktop-file-validate"_s)) {
+        const ToolRun run = RunTool(u"desktop-file-validate"_s, {entryFile});
+        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+        EXPECT_TRUE(run.output.trimmed().isEmpty()) << run.output.toStdString();
+    }
+    const QMap<QString, QString> entry = ReadDesktopEntry(entryFile);
+    EXPECT_EQ(entry.value(u"Name"_s), u"Sortierverfahren Schritt für Schritt"_s);
+    const QString page = prefix + QChar(u'/') + PageFile;
+    EXPECT_EQ(ExecArguments(entry.value(u"Exec"_s)), (QStringList{u"xdg-open"_s, page}))
+        << entry.value(u"Exec"_s).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(root + page)) << page.toStdString();
+    // hidden where xdg-utils, which the package only recommends, is missing
+    EXPECT_EQ(entry.value(u"TryExec"_s), u"xdg-open"_s);
+    for (const QString& themed :
+         {u"share/icons/hicolor/scalable/apps/%1.svg"_s, u"share/icons/hicolor/32x32/apps/%1.png"_s}) {
+        const QString icon = themed.arg(entry.value(u"Icon"_s));
+        EXPECT_TRUE(QFileInfo::exists(root + prefix + QChar(u'/') + icon)) << icon.toStdString();
+    }
 }
 
 } // namespace
@@ -525,12 +607,15 @@ TEST(Install, PutsEveryFileInItsStandardPlace)
 {
     if (!PROGRAMS_BUILT)
         GTEST_SKIP() << "sortdemo and sortbench are not part of this build";
-    QTemporaryDir prefix;
+    // a prefix with characters that a desktop entry's Exec key must quote or escape
+    QTemporaryDir prefix(QDir::tempPath() + u"/sortdemo \"prefix\" $HOME 100% XXXXXX"_s);
     ASSERT_TRUE(prefix.isValid());
     const ToolRun run =
         RunTool(QStringLiteral(CMAKE_COMMAND), {u"--install"_s, BinaryDir, u"--prefix"_s, prefix.path()});
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
     ExpectEveryInstalledFileUnder(prefix.path());
+    if (PAGE_BUILT)
+        ExpectPageEntryOpensThePage({}, prefix.path());
 }
 
 // The release package, made in a scratch folder of its own so that a package made by
@@ -569,9 +654,15 @@ protected:
     QString m_root;    // its files, unpacked
 };
 
-TEST_F(Package, HoldsEveryFileAndNamesTheQtRuntime)
+TEST_F(Package, HoldsEveryFileAndNamesTheRuntime)
 {
     ExpectEveryInstalledFileUnder(m_root + u"/usr"_s);
+    // the page's path as the package installs it, whatever prefix the build was configured with
+    if (PAGE_BUILT) {
+        ExpectPageEntryOpensThePage(m_root, u"/usr"_s);
+        EXPECT_TRUE(Field(u"Recommends"_s).split(u", "_s).contains(u"xdg-utils"_s))
+            << Field(u"Recommends"_s).toStdString();
+    }
 
     if (Installed(u"desktop-file-validate"_s)) {
         const QString entry = m_root + u"/usr/share/applications/"_s + AppId + u".desktop"_s;

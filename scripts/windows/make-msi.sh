@@ -1,7 +1,8 @@
 #!/bin/sh
 # Makes the Windows Installer package from a configured Windows build: installs the build
 # (stripped, as the zip has it) into a scratch folder, lists its files with wixl-heat and
-# builds packaging/windows/sortdemo.wxs around them with wixl.
+# builds packaging/windows/sortdemo.wxs around them with wixl, with a Start-menu shortcut to the
+# step-by-step page where the build made it.
 # Usage: make-msi.sh BUILD_DIR VERSION OUTPUT.msi
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,6 +19,9 @@ scratch=$build/msi
 rm -rf "$scratch"
 mkdir -p "$scratch/root"
 cmake --install "$build" --prefix "$scratch/root" --strip > "$scratch/install.log"
+# the page sits beside the programs where the build has the WebAssembly toolchain
+page=schritt-fuer-schritt.html
+[ -f "$scratch/root/$page" ] || page=
 # wixl takes the files' paths relative to where it runs
 cp "$packaging/icons/sortdemo.ico" "$scratch/"
 cd "$scratch"
@@ -26,7 +30,7 @@ cd "$scratch"
 find root -type f | LC_ALL=C sort |
     wixl-heat --prefix root/ --var var.SourceDir --directory-ref INSTALLDIR --component-group ProgramFiles --win64 \
     > files.wxs
-wixl --arch x64 -D SourceDir=root -D Win64=yes -D Version="$version" -o package.msi \
+wixl --arch x64 -D SourceDir=root -D Win64=yes -D Version="$version" -D Page="$page" -o package.msi \
     "$packaging/windows/sortdemo.wxs" files.wxs
 cd - >/dev/null
 mv "$scratch/package.msi" "$output"

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The Windows Installer package as a school's deployment uses it, in a new wine prefix:
-# installed silently, the installed sortbench.exe run (its table in the user's decimal
+# installed silently (the programs, and the step-by-step page with its own shortcut where the
+# package carries it), the installed sortbench.exe run (its table in the user's decimal
 # separator), replaced by a later version, uninstalled silently, and nothing left behind.
 # Usage: msi-test.sh PACKAGE.msi LATER-VERSION.msi
 set -eu
@@ -33,6 +34,19 @@ for program in sortdemo.exe sortbench.exe Qt6Core.dll platforms/qwindows.dll ms_
 done
 shortcut=$(find "$WINEPREFIX/drive_c" -name 'Test der Effizienz von Sortierverfahren.lnk')
 [ -n "$shortcut" ] || fail "no Start-menu shortcut 'Test der Effizienz von Sortierverfahren'"
+# the page, and a shortcut that names it; a package made without the page has neither
+page=schritt-fuer-schritt.html
+page_shortcut=$(find "$WINEPREFIX/drive_c" -name 'Sortierverfahren Schritt für Schritt.lnk')
+if msiinfo export "$package" File | tr -d '\r' | cut -f 3 | grep -q "|$page\$\|^$page\$"; then
+    [ -f "$installed/$page" ] || fail "$page is not in Program Files\\sortdemo"
+    [ -n "$page_shortcut" ] || fail "no Start-menu shortcut 'Sortierverfahren Schritt für Schritt'"
+    # a shell link holds its target's path; wine writes it in the ANSI and in the UTF-16 form
+    LC_ALL=C grep -aq "$page" "$page_shortcut" || fail "the shortcut 'Sortierverfahren Schritt für Schritt' does not open $page"
+    echo "The page: Program Files\\sortdemo\\$page, the shortcut ${page_shortcut#"$WINEPREFIX/drive_c/"}"
+else
+    [ -z "$page_shortcut" ] || fail "a shortcut to the page, but the package carries no page"
+    echo "The package carries no step-by-step page (built without the WebAssembly toolchain)"
+fi
 [ "$(value "$uninstall\\$code" DisplayName)" = sortdemo ] || fail "no Apps & Features entry named sortdemo"
 [ "$(value "$uninstall\\$code" DisplayVersion)" = "$version" ] || fail "the Apps & Features entry does not give version $version"
 [ "$(value "$uninstall\\$code" Publisher)" = sortdemo-Entwickler ] || fail "the Apps & Features entry names no publisher"

@@ -51,13 +51,10 @@ if(TARGET sortdemo AND UNIX)
     install(FILES "${_packaging_dir}/${SORTDEMO_APP_ID}.metainfo.xml"
             DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 endif()
-# the menu entry of the step-by-step page (page/CMakeLists.txt installs the page where it is
-# built), which opens it in the default browser
+# the menu entry of the step-by-step page (page/CMakeLists.txt installs the page into
+# SORTDEMO_PAGE_DIR where it is built), which opens it in the default browser
 set(SORTDEMO_PAGE_ENTRY "${SORTDEMO_APP_ID}.Page.desktop")
 if(SORTDEMO_PAGE_FILE AND UNIX)
-    if(NOT DEFINED SORTDEMO_PAGE_DIR)
-        set(SORTDEMO_PAGE_DIR "${CMAKE_INSTALL_DATADIR}/sortdemo")
-    endif()
     get_filename_component(_page_name "${SORTDEMO_PAGE_FILE}" NAME)
     # Written as it is installed: the page's absolute path depends on the prefix, which
     # `cmake --install --prefix` and CPack (/usr, whatever the build's own) choose only then.

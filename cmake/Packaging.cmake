@@ -53,8 +53,8 @@ if(TARGET sortdemo AND UNIX)
 endif()
 # the menu entry of the step-by-step page (page/CMakeLists.txt installs the page into
 # SORTDEMO_PAGE_DIR where it is built), which opens it in the default browser
-set(SORTDEMO_PAGE_ENTRY "${SORTDEMO_APP_ID}.Page.desktop")
 if(SORTDEMO_PAGE_FILE AND UNIX)
+    set(SORTDEMO_PAGE_ENTRY "${SORTDEMO_APP_ID}.Page.desktop")
     get_filename_component(_page_name "${SORTDEMO_PAGE_FILE}" NAME)
     # Written as it is installed: the page's absolute path depends on the prefix, which
     # `cmake --install --prefix` and CPack (/usr, whatever the build's own) choose only then.

@@ -14,6 +14,8 @@ const CalmRedraw = 250;
 // a mark (CSS pixels).
 const MarkStrip = 8;
 const MarkWidth = 6;
+// While playing, the counters and the step in words change this often (ms).
+const TextInterval = 100;
 // A frame that comes later than this (a hidden tab) is not made up for.
 const LongestFrame = 100;
 
@@ -92,7 +94,6 @@ function applyShapeControls(seed) {
     showInputError("Der Startwert muss eine ganze Zahl von 0 bis " + ((1n << 64n) - 1n) + " sein.");
     return;
   }
-  showInputError("");
   changeView({ input: { shape: controls.shape.value, size, seed: BigInt(seed).toString() }, step: 0 });
 }
 
@@ -106,7 +107,6 @@ controls["apply-list"].addEventListener("click", () => {
     showInputError(typed.error);
     return;
   }
-  showInputError("");
   changeView({ input: { list: typed.values }, step: 0 });
 });
 
@@ -152,8 +152,10 @@ function showView(wanted) {
   return view.step !== asked;
 }
 
+// Sets the input controls to the list shown, and takes back an error about another.
 function fillInputControls() {
   const { input } = view;
+  showInputError("");
   const list = recordings.get(JSON.stringify(input)).list;
   controls["list-text"].value = list.join(", ");
   controls.size.value = list.length;
@@ -176,6 +178,8 @@ function describeInput(input, size) {
 // Changes part of the view by hand and writes the address.
 function changeView(change) {
   setPlaying(false, false);
+  if ("input" in change)
+    showInputError("");
   showView({ ...view, ...change });
   remember();
 }
@@ -334,12 +338,15 @@ function setText(panel, key, node, text) {
   }
 }
 
-// Shows the run where it stands: plots, counters and the texts. While playing the
-// texts that speak (the sliders' values in words) wait for a pause.
-function render(full) {
+// Shows the run where it stands: plots, counters and the texts. While playing, the plots
+// follow every frame and the texts (each a layout) a few times a second; the texts that
+// speak (the lists, the slider's value in words) and the summary wait for a pause.
+function render(full, texts = true) {
   for (const panel of panels) {
     const { track } = panel;
     drawPlot(panel);
+    if (!texts)
+      continue;
     setText(panel, "comparisons", panel.comparisons, String(track.comparisons));
     setText(panel, "exchanges", panel.exchanges, String(track.exchanges));
     setText(panel, "action", panel.action, track.action());
@@ -350,6 +357,8 @@ function render(full) {
     if (full || !playing)
       panel.values.textContent = track.values.join(" ");
   }
+  if (!texts)
+    return;
   controls.position.value = run.step;
   controls["step-text"].textContent = stepText();
   if (full || !playing) {
@@ -375,6 +384,7 @@ function showSummary() {
 
 let lastFrame = 0;
 let lastDraw = 0;
+let lastTexts = 0;
 let owed = 0;
 let dirty = false;
 
@@ -403,6 +413,7 @@ function setPlaying(wanted, speak = true) {
   if (playing) {
     lastFrame = performance.now();
     lastDraw = 0;
+    lastTexts = 0;
     owed = 0;
     requestAnimationFrame(frame);
     return;
@@ -435,8 +446,11 @@ function frame(now) {
     return;
   }
   if (dirty && (!reducedMotion.matches || now - lastDraw >= CalmRedraw)) {
-    render(false);
+    const texts = now - lastTexts >= TextInterval;
+    render(false, texts);
     lastDraw = now;
+    if (texts)
+      lastTexts = now;
     dirty = false;
   }
   requestAnimationFrame(frame);

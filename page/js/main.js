@@ -12,8 +12,8 @@ const Speeds = [1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000];
 const CalmRedraw = 250;
 // The strip under the bars that marks the pair the last step touched, and the width of
 // a mark (CSS pixels).
-const MarkStrip = 8;
-const MarkWidth = 6;
+const MarkStrip = 10;
+const MarkWidth = 7;
 // While playing, the counters and the step in words change this often (ms).
 const TextInterval = 100;
 // A frame that comes later than this (a hidden tab) is not made up for.
@@ -240,19 +240,40 @@ function buildPanels() {
       panel.action, panel.values);
     controls.panels.append(panel.section);
     panel.observer = new ResizeObserver(entries => resizeCanvas(panel, entries[0]));
-    try {
-      panel.observer.observe(canvas, { box: "device-pixel-content-box" });
-    } catch {
-      panel.observer.observe(canvas);
-    }
+    observeCanvas(panel);
     return panel;
   });
 }
 
+// A new device pixel ratio (zoom, another screen) measures the canvases afresh: observing
+// anew reports their sizes at once.
+function watchPixelRatio() {
+  matchMedia("(resolution: " + devicePixelRatio + "dppx)").addEventListener("change", () => {
+    for (const panel of panels) {
+      panel.observer.unobserve(panel.canvas);
+      observeCanvas(panel);
+    }
+    watchPixelRatio();
+  }, { once: true });
+}
+watchPixelRatio();
+
+function observeCanvas(panel) {
+  try {
+    panel.observer.observe(panel.canvas, { box: "device-pixel-content-box" });
+  } catch {
+    panel.observer.observe(panel.canvas);
+  }
+}
+
 function resizeCanvas(panel, entry) {
+  // the browser's own count of device pixels, where it has one that fits the ratio (an
+  // emulated screen in the developer tools can report the CSS pixels instead)
   const box = entry.devicePixelContentBoxSize?.[0];
-  const width = box ? box.inlineSize : Math.round(entry.contentRect.width * devicePixelRatio);
-  const height = box ? box.blockSize : Math.round(entry.contentRect.height * devicePixelRatio);
+  const fits = (pixels, css) => pixels !== undefined && Math.abs(pixels - css * devicePixelRatio) <= 1;
+  const { width: cssWidth, height: cssHeight } = entry.contentRect;
+  const width = fits(box?.inlineSize, cssWidth) ? box.inlineSize : Math.round(cssWidth * devicePixelRatio);
+  const height = fits(box?.blockSize, cssHeight) ? box.blockSize : Math.round(cssHeight * devicePixelRatio);
   if (width === panel.canvas.width && height === panel.canvas.height)
     return;
   panel.canvas.width = width;

@@ -320,7 +320,7 @@ function drawPlot(panel) {
     panel.drawnColours = new Array(count).fill("");
     panel.columns = barColumns(canvas.width, count);
   }
-  const mark = track.marked(run.pace);
+  const mark = track.lastStep();
   const markColour = mark && (mark.kind === StepKind.Exchange ? Palette.exchanged : Palette.compared);
   const finished = track.finished;
   const columns = panel.columns;

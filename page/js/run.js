@@ -144,15 +144,13 @@ export class Run {
 }
 
 // The procedures ranked by their steps, fewest first; equal steps share a rank and keep
-// the order given.
+// the order given (the sort is stable).
 export function rankBySteps(tracks) {
-  const ranked = tracks.map((track, index) => ({ index, name: track.name, steps: track.length,
-                                                 comparisons: track.totalComparisons,
-                                                 exchanges: track.totalExchanges }));
-  ranked.sort((a, b) => a.steps - b.steps || a.index - b.index);
+  const ranked = tracks.map(track => ({ name: track.name, steps: track.length, comparisons: track.totalComparisons,
+                                        exchanges: track.totalExchanges }));
+  ranked.sort((a, b) => a.steps - b.steps);
   ranked.forEach((entry, at) => {
     entry.rank = at > 0 && ranked[at - 1].steps === entry.steps ? ranked[at - 1].rank : at + 1;
-    delete entry.index;
   });
   return ranked;
 }

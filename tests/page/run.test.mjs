@@ -32,7 +32,7 @@ test("each step of the work pace shows the list, the counters and the pair of th
     const [step, ...figures] = row;
     assert.equal(run.show(step), step);
     const seen = run.tracks.flatMap(track => {
-      const mark = track.marked(run.pace);
+      const mark = track.lastStep();
       return [[...track.values], track.comparisons, track.exchanges, mark && [mark.kind, mark.first, mark.second]];
     });
     assert.deepEqual(seen, figures, "step " + step);
@@ -57,7 +57,7 @@ test("the exchanges pace counts an exchange a step, with the comparisons before 
                      "step " + step);
   }
   run.show(1);
-  const mark = run.tracks[1].marked("exchanges");
+  const mark = run.tracks[1].lastStep();
   assert.deepEqual(mark && [mark.kind, mark.first, mark.second], [X, 0, 1], "the last exchange is marked");
 });
 
@@ -99,14 +99,21 @@ test("the actions name the values as they stood before the step", () => {
 });
 
 test("the ranking orders by steps, and equal steps share a rank", () => {
-  const quick = new Track("QuickSort", [2, 1, 3], steps([[C, 1, 0], [X, 1, 0], [C, 2, 1]]));
-  const fuzzy = new Track("FuzzySort", [2, 1, 3], steps([[C, 1, 0], [X, 1, 0], [C, 1, 0], [C, 2, 1]]));
-  const ripple = new Track("RippleSort", [2, 1, 3], steps([[C, 1, 0], [X, 1, 0], [C, 2, 0], [C, 2, 1]]));
-  assert.deepEqual(rankBySteps([linear(), ripple, bubble(), quick, fuzzy]).map(e => [e.rank, e.name, e.steps, e.comparisons, e.exchanges]), [
+  // [name, comparisons, exchanges, rank expected]: steps 3, 4, 4, 4, 6
+  const table = [
+    ["LinearSort", 5, 1, 5],
+    ["RippleSort", 3, 1, 2],
+    ["BubbleSort", 2, 2, 2],
+    ["QuickSort", 2, 1, 1],
+    ["FuzzySort", 4, 0, 2],
+  ];
+  const made = table.map(([name, comparisons, exchanges]) =>
+    new Track(name, [1, 2], steps([...Array(comparisons).fill([C, 1, 0]), ...Array(exchanges).fill([X, 0, 1])])));
+  assert.deepEqual(rankBySteps(made).map(entry => [entry.rank, entry.name, entry.steps, entry.comparisons, entry.exchanges]), [
     [1, "QuickSort", 3, 2, 1],
     [2, "RippleSort", 4, 3, 1],
-    [2, "FuzzySort", 4, 3, 1],
-    [4, "LinearSort", 5, 4, 1],
-    [4, "BubbleSort", 5, 3, 2],
+    [2, "BubbleSort", 4, 2, 2],
+    [2, "FuzzySort", 4, 4, 0],
+    [5, "LinearSort", 6, 5, 1],
   ]);
 });

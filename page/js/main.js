@@ -75,23 +75,27 @@ const useBoxes = catalogue.algorithms.map(name => {
   return box;
 });
 
-function showInputError(message) {
+// Says what is wrong with the input in `field` (a control's id), or takes back what was
+// said with an empty message.
+function showInputError(message, field = "") {
   controls["input-error"].textContent = message;
-  controls["list-text"].setAttribute("aria-invalid", message ? "true" : "false");
+  for (const id of ["size", "seed", "list-text"])
+    controls[id].setAttribute("aria-invalid", String(id === field));
   if (message)
     say(message);
 }
 
-// A list built from the shape, size and seed in the controls; false where one of them
-// is not valid (the page then keeps what it shows).
+// Shows the list built from the shape and size in the controls and `seed`; where the size
+// or the seed is not valid, the page says so and keeps what it shows.
 function applyShapeControls(seed) {
   const size = Number(controls.size.value);
   if (!Number.isInteger(size) || size < catalogue.minSize || size > catalogue.maxSize) {
-    showInputError("Die Anzahl der Werte muss eine ganze Zahl von " + catalogue.minSize + " bis " + catalogue.maxSize + " sein.");
+    showInputError("Die Anzahl der Werte muss eine ganze Zahl von " + catalogue.minSize + " bis " + catalogue.maxSize +
+                   " sein.", "size");
     return;
   }
   if (!/^\d+$/.test(seed) || BigInt(seed) >= 1n << 64n) {
-    showInputError("Der Startwert muss eine ganze Zahl von 0 bis " + ((1n << 64n) - 1n) + " sein.");
+    showInputError("Der Startwert muss eine ganze Zahl von 0 bis " + ((1n << 64n) - 1n) + " sein.", "seed");
     return;
   }
   changeView({ input: { shape: controls.shape.value, size, seed: BigInt(seed).toString() }, step: 0 });
@@ -104,7 +108,7 @@ controls["new-list"].addEventListener("click", () => applyShapeControls(drawSeed
 controls["apply-list"].addEventListener("click", () => {
   const typed = parseListText(controls["list-text"].value, catalogue.minSize, catalogue.maxSize);
   if (typed.error) {
-    showInputError(typed.error);
+    showInputError(typed.error, "list-text");
     return;
   }
   changeView({ input: { list: typed.values }, step: 0 });
@@ -359,15 +363,19 @@ function setText(panel, key, node, text) {
   }
 }
 
-// Shows the run where it stands: plots, counters and the texts. While playing, the plots
-// follow every frame and the texts (each a layout) a few times a second; the texts that
-// speak (the lists, the slider's value in words) and the summary wait for a pause.
-function render(full, texts = true) {
+// Shows the run where it stands: plots, counters and the texts.
+function render(full) {
+  for (const panel of panels)
+    drawPlot(panel);
+  showTexts(full);
+}
+
+// The counters and the texts. While playing they change a few times a second (each change
+// is a layout); the texts that speak (the lists, the slider's value in words) and the
+// summary wait for a pause.
+function showTexts(full) {
   for (const panel of panels) {
     const { track } = panel;
-    drawPlot(panel);
-    if (!texts)
-      continue;
     setText(panel, "comparisons", panel.comparisons, String(track.comparisons));
     setText(panel, "exchanges", panel.exchanges, String(track.exchanges));
     setText(panel, "action", panel.action, track.action());
@@ -378,8 +386,6 @@ function render(full, texts = true) {
     if (full || !playing)
       panel.values.textContent = track.values.join(" ");
   }
-  if (!texts)
-    return;
   controls.position.value = run.step;
   controls["step-text"].textContent = stepText();
   if (full || !playing) {
@@ -407,7 +413,9 @@ let lastFrame = 0;
 let lastDraw = 0;
 let lastTexts = 0;
 let owed = 0;
-let dirty = false;
+let plotsBehind = false;
+let textsBehind = false;
+let nextFrame = 0;
 
 function say(text) {
   const region = controls.announcement;
@@ -431,12 +439,12 @@ function setPlaying(wanted, speak = true) {
   const was = playing;
   playing = wanted;
   controls.play.textContent = playing ? "Anhalten" : "Abspielen";
+  // one frame loop at a time, also when a pause and a start fall into one frame
+  cancelAnimationFrame(nextFrame);
   if (playing) {
     lastFrame = performance.now();
-    lastDraw = 0;
-    lastTexts = 0;
-    owed = 0;
-    requestAnimationFrame(frame);
+    lastDraw = lastTexts = owed = 0;
+    nextFrame = requestAnimationFrame(frame);
     return;
   }
   stopTone();
@@ -451,30 +459,33 @@ function setPlaying(wanted, speak = true) {
 }
 
 function frame(now) {
-  if (!playing)
-    return;
   owed += Math.min(now - lastFrame, LongestFrame) / 1000 * Speeds[controls.speed.value];
   lastFrame = now;
   const steps = Math.floor(owed);
   owed -= steps;
   if (steps > 0) {
     run.show(run.step + steps);
-    dirty = true;
+    plotsBehind = textsBehind = true;
     playTone(steps);
   }
   if (run.atEnd) {
     setPlaying(false);
     return;
   }
-  if (dirty && (!reducedMotion.matches || now - lastDraw >= CalmRedraw)) {
-    const texts = now - lastTexts >= TextInterval;
-    render(false, texts);
+  // with reduced motion the texts keep to the plots' pace
+  const calm = reducedMotion.matches;
+  if (plotsBehind && (!calm || now - lastDraw >= CalmRedraw)) {
+    for (const panel of panels)
+      drawPlot(panel);
     lastDraw = now;
-    if (texts)
-      lastTexts = now;
-    dirty = false;
+    plotsBehind = false;
   }
-  requestAnimationFrame(frame);
+  if (textsBehind && now - lastTexts >= (calm ? CalmRedraw : TextInterval)) {
+    showTexts(false);
+    lastTexts = now;
+    textsBehind = false;
+  }
+  nextFrame = requestAnimationFrame(frame);
 }
 
 function stepBy(target) {

@@ -5,6 +5,7 @@ import { decodeBase64, loadEngine } from "./engine.js";
 import { parseListText } from "./listtext.js";
 import { formatAddress, parseAddress, resolvePreset, resolveView, sameInput } from "./address.js";
 import { Run, StepKind, Track, rankBySteps } from "./run.js";
+import { barColumns } from "./plot.js";
 
 // Steps a second the speed slider offers.
 const Speeds = [1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000];
@@ -284,27 +285,6 @@ function resizeCanvas(panel, entry) {
   panel.canvas.height = height;
   panel.drawnValues = new Int32Array(0);
   drawPlot(panel);
-}
-
-// Bars on whole device pixels: each as wide as the plot allows for all of them, the rest
-// of the width split to both sides; where the plot is narrower than the list, bars share.
-function barColumns(width, count) {
-  const columns = new Int32Array(2 * count);
-  const barWidth = Math.floor(width / count);
-  if (barWidth >= 1) {
-    const left = Math.floor((width - barWidth * count) / 2);
-    const gap = barWidth >= 4 ? Math.max(1, Math.floor(barWidth / 5)) : 0;
-    for (let at = 0; at < count; ++at) {
-      columns[2 * at] = left + at * barWidth;
-      columns[2 * at + 1] = barWidth - gap;
-    }
-  } else {
-    for (let at = 0; at < count; ++at) {
-      columns[2 * at] = Math.floor(at * width / count);
-      columns[2 * at + 1] = 1;
-    }
-  }
-  return columns;
 }
 
 // Draws the bars whose value or colour changed since the last drawing, and below them,

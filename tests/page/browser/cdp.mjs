@@ -179,8 +179,15 @@ export class Page {
     }
 
     // Opens a file from the disk, with an address fragment if given, and waits for its load.
+    // What the tab asked for and what went wrong before are forgotten.
     async open(path, fragment = "") {
-        const url = pathToFileURL(path).href + (fragment ? "#" + fragment.replace(/^#/, "") : "");
+        await this.navigate("about:blank");
+        this.requests.length = 0;
+        this.errors.length = 0;
+        await this.navigate(pathToFileURL(path).href + (fragment ? "#" + fragment.replace(/^#/, "") : ""));
+    }
+
+    async navigate(url) {
         const loaded = this.waitForEvent("Page.loadEventFired");
         const { errorText } = await this.send("Page.navigate", { url });
         if (errorText)

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { loadEngine, stateAt, totalSteps } from "./engine.mjs";
-import { useBrowser } from "./harness.mjs";
+import { assertBars, useBrowser } from "./harness.mjs";
 
 const engine = await loadEngine();
 const browser = useBrowser();
@@ -23,6 +23,9 @@ async function assertShows(view, wanted, what) {
         await new Promise(resolve => setTimeout(resolve, 25));
     assert.deepEqual(await view.algorithms(), algorithms, what + ": the panels");
     assert.deepEqual(await view.panels(algorithms), wanted, what);
+    const bars = await view.bars(algorithms);
+    for (const name of algorithms)
+        assertBars(bars[name], wanted[name].values, `${what}: ${name}'s bars`);
 }
 
 const random100 = engine.build("random", 100, "42");
@@ -61,10 +64,15 @@ test("an address out of range opens the nearest valid view, and the address is c
     const quickOn200 = totalSteps(engine.record("QuickSort", random200), "work");
     const tiny = [2, 1];
     const all = engine.catalogue.algorithms;
-    // [address, list, procedures, pace, step, the corrected address]
+    const random20 = engine.build("random", 20, "5");
+    // [address, list, procedures, pace, step, the corrected address]: all wrong at once, then
+    // one wrong field each
     const cases = [
         ["shape=random&size=999&seed=42&step=-1&algorithms=Foo,QuickSort,QuickSort", random200, ["QuickSort"], "work", 0,
          "shape=random&size=200&seed=42&algorithms=QuickSort&step=0"],
+        ["shape=random&size=20&seed=5&algorithms=Foo,QuickSort,QuickSort&step=3", random20, ["QuickSort"], "work", 3,
+         "shape=random&size=20&seed=5&algorithms=QuickSort&step=3"],
+        ["list=2,1&step=-1", tiny, all, "work", 0, "list=2,1&step=0"],
         ["shape=random&size=200&seed=42&algorithms=QuickSort&step=999999", random200, ["QuickSort"], "work", quickOn200,
          `shape=random&size=200&seed=42&algorithms=QuickSort&step=${quickOn200}`],
         ["list=2,1&pace=slow&step=1", tiny, all, "work", 1, "list=2,1&step=1"],

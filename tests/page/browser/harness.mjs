@@ -31,6 +31,15 @@ export function useBrowser() {
     };
 }
 
+// Bars as high as their values, to the device pixel the plot's height allows; `heights`
+// as View.bars reads them.
+export function assertBars(heights, values, what) {
+    assert.equal(heights?.length, values.length, what + ": one bar per value");
+    const unit = heights[values.indexOf(values.length)] / values.length;
+    for (const [at, value] of values.entries())
+        assert.ok(Math.abs(heights[at] - value * unit) <= 1, `${what}: the bar of ${value} at ${at} is ${heights[at]} px high, not ${value * unit}`);
+}
+
 // The page in one tab.
 export class View {
     constructor(page) {

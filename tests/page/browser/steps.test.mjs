@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { loadEngine, stateAt } from "./engine.mjs";
-import { useBrowser } from "./harness.mjs";
+import { assertBars, useBrowser } from "./harness.mjs";
 
 const engine = await loadEngine();
 const browser = useBrowser();
@@ -23,14 +23,6 @@ const Paces = {
 
 function expected(pace, step) {
     return Object.fromEntries(runs.map(({ name, run }) => [name, stateAt(run, pace, step)]));
-}
-
-// Bars as high as their values, to the device pixel the plot's height allows.
-function assertBars(heights, values, what) {
-    assert.equal(heights?.length, values.length, what + ": one bar per value");
-    const unit = heights[values.indexOf(values.length)] / values.length;
-    for (const [at, value] of values.entries())
-        assert.ok(Math.abs(heights[at] - value * unit) <= 1, `${what}: the bar of ${value} at ${at} is ${heights[at]} px high, not ${value * unit}`);
 }
 
 async function assertStep(view, pace, step, how) {

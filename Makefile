@@ -4,8 +4,9 @@ ASAN_BUILD_DIR ?= build-asan
 FUZZ_BUILD_DIR ?= fuzz-build
 FUZZ_TIME      ?= 60
 GENERATOR      := -G Ninja
-# our builds hold our code to -Werror and build the benchmarks; a plain cmake build does neither
-OUR_OPTIONS    := -DSORTDEMO_WERROR=ON -DSORTDEMO_BENCHMARKS=ON
+# our builds hold our code to -Werror, build the benchmarks and must make the step-by-step page;
+# a plain cmake build does none of these (it leaves the page out where clang for WebAssembly is missing)
+OUR_OPTIONS    := -DSORTDEMO_WERROR=ON -DSORTDEMO_BENCHMARKS=ON -DSORTDEMO_PAGE_REQUIRED=ON
 JOBS           ?= $(shell nproc)
 
 # The release build, its tests and the package take the distribution's flags from dpkg-buildflags:

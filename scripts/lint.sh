@@ -1,7 +1,7 @@
 #!/bin/sh
 # The checks engineers expect, over the tracked sources: clang-format's layout, clang-tidy's
 # checks (.clang-tidy) over every translation unit of BUILD, shellcheck over the shell scripts,
-# and node's syntax check of the script in the page sortbench writes. Runs them all, then
+# and node's syntax check of the page's scripts. Runs them all, then
 # fails if any found something.
 # Usage: lint.sh BUILD   (a configured build folder with compile_commands.json)
 set -eu
@@ -35,18 +35,12 @@ run-clang-tidy-19 -quiet -j "$jobs" -p "$build" -extra-arg=-Wno-deprecated-decla
     "^$(pwd)/(app|bench|engine|forms|tests|tools|vcl)/.*\.cpp$" >"$build/clang-tidy.log" 2>&1 \
     || { grep -E 'warning:|error:' "$build/clang-tidy.log" | sort -u; failed="$failed clang-tidy"; }
 
-step "the page's script"
-page=$(mktemp --suffix=.html)
-script=$(mktemp --suffix=.js)
-trap 'rm -f "$page" "$script"' EXIT
-"$build/tools/sortbench/sortbench" --animate "$page" --size 10 --seed 1 >/dev/null
-sed -n '/^<script>$/,/^<\/script>$/p' "$page" | sed '1d;$d' >"$script"
-if [ ! -s "$script" ]; then
-    echo "no script found in the page sortbench wrote" >&2
-    failed="$failed page-script"
-else
-    node --check "$script" || failed="$failed page-script"
-fi
+step "the page's scripts"
+# each module and test of the page as Node reads it; the script the build joins from the
+# modules is checked by the page's tests
+for script in $(git ls-files 'page/*.js' 'tests/page/*.mjs'); do
+    node --check "$script" || failed="$failed page-scripts"
+done
 
 if [ -n "$failed" ]; then
     echo "lint found something in:$failed" >&2

@@ -1,6 +1,7 @@
 // The animation page in a real browser: Debian's Chromium, headless and without a network,
 // opens a page written by sortbench from disk and must show the engine's lists and counts.
 #include "program.h"
+#include "tools/sortbench/animation.h"
 #include "tools/sortbench/runs.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,8 @@ class AnimationPage : public testing::Test {
 protected:
     void SetUp() override
     {
+        if (!HasAnimationPage)
+            GTEST_SKIP() << "this sortbench was built without the page";
         if (Chromium.empty())
             GTEST_SKIP() << "Chromium was not found when building: install Debian's chromium package to run the "
                             "page in a browser";

@@ -662,6 +662,8 @@ TEST_F(Sortbench, UsageErrorsExitWithTwoAndAShortUsage)
         {"--algorithms", "quicksort,,bubblesort"},
         {"--algorithms", ""},
         {"--algorithms", "quicksort", "bubblesort"},
+        {"--algorithms", "LinearSort,LinearSort"}, // a row and a panel each, once
+        {"--algorithms", "quicksort,BubbleSort,QUICKSORT"},
         {"--format", "xml"},
         {"--size", "1"},
         {"--size", "65536"},

@@ -197,9 +197,10 @@ std::unique_ptr<CLI::App> DefineOptions(TArguments& arguments)
                     "'-': standard output (not with --write-list -), and the report goes to standard error")
         ->type_name("FILE.svg");
     app->add_option("--animate", arguments.Animate,
-                    "Also write a web page that replays each procedure's exchanges on the list, side by side, "
-                    "bar by bar, with the list as text for screen readers; FILE.html#step=K opens it after K "
-                    "exchanges. It needs nothing beside it and makes no request. The list has " +
+                    "Also write the step-by-step page with this list preset: it shows the procedures' "
+                    "comparisons and exchanges one by one, side by side, bar by bar, with the list as text for "
+                    "screen readers, and lets the reader choose another list; FILE.html#step=K opens it after K "
+                    "steps. It needs nothing beside it and makes no request. The list has " +
                         std::to_string(DefaultAnimatedSize) + " values unless --size says otherwise, at most " +
                         std::to_string(MaxAnimatedSize) + "; '-': standard output")
         ->type_name("FILE.html")
@@ -259,6 +260,9 @@ TOptions CheckedOptions(const CLI::App& app, const TArguments& arguments)
     }
     options.Size = arguments.Size;
     if (app.count("--animate") > 0) {
+        if (!HasAnimationPage)
+            throw CLI::ValidationError("--animate", "this sortbench was built without the page: its build found no "
+                                                    "compiler for WebAssembly");
         if (app.count("--size") == 0)
             options.Size = DefaultAnimatedSize;
         if (options.Size > MaxAnimatedSize)
@@ -280,8 +284,12 @@ TOptions CheckedOptions(const CLI::App& app, const TArguments& arguments)
             options.Algorithms.push_back(&algorithm);
     } else {
         for (const std::string& argument : arguments.Algorithms) {
-            for (const std::string& name : CommaItems(argument))
-                options.Algorithms.push_back(FindAlgorithm(name));
+            for (const std::string& name : CommaItems(argument)) {
+                const TAlgorithm* algorithm = FindAlgorithm(name);
+                if (std::ranges::find(options.Algorithms, algorithm) != options.Algorithms.end())
+                    throw CLI::ValidationError("--algorithms", std::string(algorithm->Name) + " given twice");
+                options.Algorithms.push_back(algorithm);
+            }
         }
     }
     options.Repeat = arguments.Repeat;

@@ -71,8 +71,11 @@ test("Play at the last step starts again from the beginning", async () => {
     await setSpeed(view, "slowest");
     await view.click("play");
     // at one step a second the first step is a second away: the start shows before it
-    await pause(view, 250);
-    assert.ok(await step(view) <= 1, "Play at the end: at step " + await step(view) + " a quarter of a second later");
+    await view.evaluate(() => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    const shown = await view.panels(engine.catalogue.algorithms);
+    assert.equal(await step(view), 0, "Play at the end: the step two frames later");
+    assert.deepEqual(Object.values(shown).map(panel => panel.exchanges + panel.comparisons), [0, 0, 0, 0, 0],
+                     "Play at the end: the counters two frames later");
     await view.click("play");
     await view.close();
 });

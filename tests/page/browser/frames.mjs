@@ -21,21 +21,23 @@ if (!existsSync(page)) {
 // Frame gaps (ms) the page sees while `during` runs in Node.
 async function frameGaps(tab, during) {
     await tab.evaluate(() => {
-        window.frameGaps = [];
-        window.measuring = true;
+        // a loop of its own each time: one left from before stops at its next frame
+        const gaps = window.frameGaps = [];
         let last = performance.now();
         const frame = now => {
-            window.frameGaps.push(now - last);
+            if (window.frameGaps !== gaps)
+                return;
+            gaps.push(now - last);
             last = now;
-            if (window.measuring)
-                requestAnimationFrame(frame);
+            requestAnimationFrame(frame);
         };
         requestAnimationFrame(frame);
     });
     await during();
     return tab.evaluate(() => {
-        window.measuring = false;
-        return window.frameGaps.slice(1);
+        const gaps = window.frameGaps;
+        window.frameGaps = null;
+        return gaps.slice(1);
     });
 }
 

@@ -1,11 +1,13 @@
 // Pictures of the page in the middle of a run at the window sizes it is made for: a small
 // laptop, a common laptop, a full-HD projector and a phone. For looking at, not a test.
 //
-//   node tests/page/browser/screenshots.mjs [page.html] [folder]
+//   node tests/page/browser/screenshots.mjs [page.html] [folder] [address]
 //
 // The page defaults to $SORTDEMO_PAGE, else build/page/schritt-fuer-schritt.html; the
 // pictures go to the folder (default build/page/screenshots) as page-WxH.png, with
-// page-WxH-full.png beside where the page is longer than the window.
+// page-WxH-full.png beside where the page is longer than the window. The address (what
+// follows "#") defaults to sortbench's list of seed 42, where QuickSort is done and the
+// others are at work.
 import { existsSync, mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { Browser } from "./cdp.mjs";
@@ -13,8 +15,7 @@ import { Browser } from "./cdp.mjs";
 const page = process.argv[2] || process.env.SORTDEMO_PAGE || "build/page/schritt-fuer-schritt.html";
 const folder = process.argv[3] || "build/page/screenshots";
 const Sizes = [[1024, 768], [1280, 800], [1920, 1080], [390, 844]];
-// sortbench's list of seed 42, where QuickSort is done and the others are at work
-const Address = "shape=random&size=100&seed=42&step=1700";
+const Address = process.argv[4] || "shape=random&size=100&seed=42&step=1700";
 if (!existsSync(page)) {
     console.error("no page at " + page + ": build the target page, or name the page");
     process.exit(1);

@@ -99,14 +99,14 @@ test("the live region is silent while playing and speaks a step taken by hand, a
     await setSpeed(view, "slowest");
     await view.click("play");
     const before = await liveTexts(view);
-    // at one step a second, two steps are taken in 2.2 s: none of them is read out
-    for (let k = 0; k < 22; ++k) {
+    // at one step a second, two steps take about two seconds: none of them is read out
+    for (const end = Date.now() + 10000; await step(view) < 4;) {
+        assert.ok(Date.now() < end, "the page played no two steps in 10 s");
         await pause(view, 100);
         assert.deepEqual(await liveTexts(view), before, "a live region spoke while playing");
     }
     await view.click("play");
     const paused = await step(view);
-    assert.ok(paused >= 4, "played two steps: at " + paused);
     assert.match(await announcement(), new RegExp(`Schritt ${paused} von ${length}\\b`), "the pause");
 
     await setSpeed(view, "fastest");

@@ -27,7 +27,7 @@ test("axe-core finds no violation on a desktop and on a phone, mid-run and at th
         }
         const violations = await axeViolations(view.page, axe);
         assert.deepEqual(violations, [], `${width}×${height} at ${address}${before ? " (" + before + ")" : ""}`);
-        await view.close();
+        await view.finish();
     }
 });
 
@@ -39,5 +39,5 @@ test("the page makes no request beyond its own file, also while it plays and bui
     await view.click("play");
     // the one request there is: the document itself, which shows that requests are seen
     assert.deepEqual(view.page.requests.map(url => url.replace(/#.*/, "")), [pathToFileURL(PageFile).href]);
-    await view.close();
+    await view.finish();
 });

@@ -56,7 +56,7 @@ test("a changed address shows exactly its view, and the address stays as it was 
         assert.equal(fields.step, String(step), address + ": the address's step");
         assert.deepEqual(fields, Object.fromEntries(new URLSearchParams(address)), address + ": the address");
     }
-    await view.close();
+    await view.finish();
 });
 
 test("an address out of range opens the nearest valid view, and the address is corrected", async () => {
@@ -89,6 +89,6 @@ test("an address out of range opens the nearest valid view, and the address is c
         await view.setAddress(address);
         await assertShows(view, expected(list, algorithms, pace, step), "changed to " + address);
         assert.deepEqual(await view.address(), Object.fromEntries(new URLSearchParams(corrected)), "changed to " + address);
-        await view.close();
+        await view.finish();
     }
 });

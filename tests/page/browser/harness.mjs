@@ -171,7 +171,7 @@ export class View {
 
     // Ends a test's use of the page: checks that it asked for nothing beyond itself and
     // that its script threw no error.
-    async close() {
+    async finish() {
         const requests = this.page.foreignRequests();
         const errors = [...this.page.errors];
         assert.deepEqual(requests, [], "the page made requests");

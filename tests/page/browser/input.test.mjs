@@ -47,7 +47,7 @@ test("a typed list that is not a permutation of 1..n is refused, naming its firs
         assert.deepEqual(await view.panels(all), shown, what + ": the panels");
         assert.deepEqual(await view.address(), address, what + ": the address");
     }
-    await view.close();
+    await view.finish();
 });
 
 test("a valid typed list is shown from its start and written into the address", async () => {
@@ -60,5 +60,5 @@ test("a valid typed list is shown from its start and written into the address", 
     assert.deepEqual(await view.panels(all),
                      Object.fromEntries(all.map(name => [name, stateAt(engine.record(name, list), "work", 0)])));
     assert.deepEqual(await view.address(), { list: list.join(","), step: "0" });
-    await view.close();
+    await view.finish();
 });

@@ -47,7 +47,7 @@ test("Space and Enter on a focused button press that button, and only that", asy
     const stopped = await step(view);
     await pause(view, 300);
     assert.equal(await step(view), stopped, "Space on Anhalten pauses");
-    await view.close();
+    await view.finish();
 });
 
 test("Space, the arrows, Pos1 and Ende away from the controls", async () => {
@@ -63,7 +63,7 @@ test("Space, the arrows, Pos1 and Ende away from the controls", async () => {
     await pause(view, 300);
     assert.ok(await step(view) > 0, "Space plays");
     await view.press(" ");
-    await view.close();
+    await view.finish();
 });
 
 test("Play at the last step starts again from the beginning", async () => {
@@ -77,7 +77,7 @@ test("Play at the last step starts again from the beginning", async () => {
     assert.deepEqual(Object.values(shown).map(panel => panel.exchanges + panel.comparisons), [0, 0, 0, 0, 0],
                      "Play at the end: the counters two frames later");
     await view.click("play");
-    await view.close();
+    await view.finish();
 });
 
 // The texts of every live region on the page: a region named so, a status, a log or an
@@ -116,5 +116,5 @@ test("the live region is silent while playing and speaks a step taken by hand, a
     const end = await announcement();
     assert.match(end, new RegExp(`Schritt ${length} von ${length}\\b`), "the end");
     assert.match(end, /Ende/, "the end");
-    await view.close();
+    await view.finish();
 });

@@ -41,7 +41,7 @@ for (const [pace, steps] of Object.entries(Paces)) {
                 const view = await browser.open(`${input}&pace=${pace}&step=${step}`);
                 assert.deepEqual(await view.algorithms(), engine.catalogue.algorithms);
                 await assertStep(view, pace, step, "opened");
-                await view.close();
+                await view.finish();
             }
         });
 
@@ -59,7 +59,7 @@ for (const [pace, steps] of Object.entries(Paces)) {
                 await assertStep(view, pace, step - 1, "Vor");
                 await view.press("ArrowRight");
                 await assertStep(view, pace, step, "ArrowRight");
-                await view.close();
+                await view.finish();
             }
         });
     });

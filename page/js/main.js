@@ -5,6 +5,7 @@ import { decodeBase64, loadEngine } from "./engine.js";
 import { parseListText } from "./listtext.js";
 import { formatAddress, parseAddress, resolvePreset, resolveView, sameInput } from "./address.js";
 import { Run, StepKind, Track, rankBySteps } from "./run.js";
+import { barColumns } from "./plot.js";
 
 // Steps a second the speed slider offers.
 const Speeds = [1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000];
@@ -75,23 +76,27 @@ const useBoxes = catalogue.algorithms.map(name => {
   return box;
 });
 
-function showInputError(message) {
+// Says what is wrong with the input in `field` (a control's id), or takes back what was
+// said with an empty message.
+function showInputError(message, field = "") {
   controls["input-error"].textContent = message;
-  controls["list-text"].setAttribute("aria-invalid", message ? "true" : "false");
+  for (const id of ["size", "seed", "list-text"])
+    controls[id].setAttribute("aria-invalid", String(id === field));
   if (message)
     say(message);
 }
 
-// A list built from the shape, size and seed in the controls; false where one of them
-// is not valid (the page then keeps what it shows).
+// Shows the list built from the shape and size in the controls and `seed`; where the size
+// or the seed is not valid, the page says so and keeps what it shows.
 function applyShapeControls(seed) {
   const size = Number(controls.size.value);
   if (!Number.isInteger(size) || size < catalogue.minSize || size > catalogue.maxSize) {
-    showInputError("Die Anzahl der Werte muss eine ganze Zahl von " + catalogue.minSize + " bis " + catalogue.maxSize + " sein.");
+    showInputError("Die Anzahl der Werte muss eine ganze Zahl von " + catalogue.minSize + " bis " + catalogue.maxSize +
+                   " sein.", "size");
     return;
   }
   if (!/^\d+$/.test(seed) || BigInt(seed) >= 1n << 64n) {
-    showInputError("Der Startwert muss eine ganze Zahl von 0 bis " + ((1n << 64n) - 1n) + " sein.");
+    showInputError("Der Startwert muss eine ganze Zahl von 0 bis " + ((1n << 64n) - 1n) + " sein.", "seed");
     return;
   }
   changeView({ input: { shape: controls.shape.value, size, seed: BigInt(seed).toString() }, step: 0 });
@@ -104,7 +109,7 @@ controls["new-list"].addEventListener("click", () => applyShapeControls(drawSeed
 controls["apply-list"].addEventListener("click", () => {
   const typed = parseListText(controls["list-text"].value, catalogue.minSize, catalogue.maxSize);
   if (typed.error) {
-    showInputError(typed.error);
+    showInputError(typed.error, "list-text");
     return;
   }
   changeView({ input: { list: typed.values }, step: 0 });
@@ -282,27 +287,6 @@ function resizeCanvas(panel, entry) {
   drawPlot(panel);
 }
 
-// Bars on whole device pixels: each as wide as the plot allows for all of them, the rest
-// of the width split to both sides; where the plot is narrower than the list, bars share.
-function barColumns(width, count) {
-  const columns = new Int32Array(2 * count);
-  const barWidth = Math.floor(width / count);
-  if (barWidth >= 1) {
-    const left = Math.floor((width - barWidth * count) / 2);
-    const gap = barWidth >= 4 ? Math.max(1, Math.floor(barWidth / 5)) : 0;
-    for (let at = 0; at < count; ++at) {
-      columns[2 * at] = left + at * barWidth;
-      columns[2 * at + 1] = barWidth - gap;
-    }
-  } else {
-    for (let at = 0; at < count; ++at) {
-      columns[2 * at] = Math.floor(at * width / count);
-      columns[2 * at + 1] = 1;
-    }
-  }
-  return columns;
-}
-
 // Draws the bars whose value or colour changed since the last drawing, and below them,
 // wider than a bar of a long list, the marks of the pair the last step touched.
 function drawPlot(panel) {
@@ -359,15 +343,19 @@ function setText(panel, key, node, text) {
   }
 }
 
-// Shows the run where it stands: plots, counters and the texts. While playing, the plots
-// follow every frame and the texts (each a layout) a few times a second; the texts that
-// speak (the lists, the slider's value in words) and the summary wait for a pause.
-function render(full, texts = true) {
+// Shows the run where it stands: plots, counters and the texts.
+function render(full) {
+  for (const panel of panels)
+    drawPlot(panel);
+  showTexts(full);
+}
+
+// The counters and the texts. While playing they change a few times a second (each change
+// is a layout); the texts that speak (the lists, the slider's value in words) and the
+// summary wait for a pause.
+function showTexts(full) {
   for (const panel of panels) {
     const { track } = panel;
-    drawPlot(panel);
-    if (!texts)
-      continue;
     setText(panel, "comparisons", panel.comparisons, String(track.comparisons));
     setText(panel, "exchanges", panel.exchanges, String(track.exchanges));
     setText(panel, "action", panel.action, track.action());
@@ -378,8 +366,6 @@ function render(full, texts = true) {
     if (full || !playing)
       panel.values.textContent = track.values.join(" ");
   }
-  if (!texts)
-    return;
   controls.position.value = run.step;
   controls["step-text"].textContent = stepText();
   if (full || !playing) {
@@ -407,7 +393,9 @@ let lastFrame = 0;
 let lastDraw = 0;
 let lastTexts = 0;
 let owed = 0;
-let dirty = false;
+let plotsBehind = false;
+let textsBehind = false;
+let nextFrame = 0;
 
 function say(text) {
   const region = controls.announcement;
@@ -431,12 +419,12 @@ function setPlaying(wanted, speak = true) {
   const was = playing;
   playing = wanted;
   controls.play.textContent = playing ? "Anhalten" : "Abspielen";
+  // one frame loop at a time, also when a pause and a start fall into one frame
+  cancelAnimationFrame(nextFrame);
   if (playing) {
     lastFrame = performance.now();
-    lastDraw = 0;
-    lastTexts = 0;
-    owed = 0;
-    requestAnimationFrame(frame);
+    lastDraw = lastTexts = owed = 0;
+    nextFrame = requestAnimationFrame(frame);
     return;
   }
   stopTone();
@@ -451,30 +439,33 @@ function setPlaying(wanted, speak = true) {
 }
 
 function frame(now) {
-  if (!playing)
-    return;
   owed += Math.min(now - lastFrame, LongestFrame) / 1000 * Speeds[controls.speed.value];
   lastFrame = now;
   const steps = Math.floor(owed);
   owed -= steps;
   if (steps > 0) {
     run.show(run.step + steps);
-    dirty = true;
+    plotsBehind = textsBehind = true;
     playTone(steps);
   }
   if (run.atEnd) {
     setPlaying(false);
     return;
   }
-  if (dirty && (!reducedMotion.matches || now - lastDraw >= CalmRedraw)) {
-    const texts = now - lastTexts >= TextInterval;
-    render(false, texts);
+  // with reduced motion the texts keep to the plots' pace
+  const calm = reducedMotion.matches;
+  if (plotsBehind && (!calm || now - lastDraw >= CalmRedraw)) {
+    for (const panel of panels)
+      drawPlot(panel);
     lastDraw = now;
-    if (texts)
-      lastTexts = now;
-    dirty = false;
+    plotsBehind = false;
   }
-  requestAnimationFrame(frame);
+  if (textsBehind && now - lastTexts >= (calm ? CalmRedraw : TextInterval)) {
+    showTexts(false);
+    lastTexts = now;
+    textsBehind = false;
+  }
+  nextFrame = requestAnimationFrame(frame);
 }
 
 function stepBy(target) {

@@ -31,6 +31,35 @@ test("axe-core finds no violation on a desktop and on a phone, mid-run and at th
     }
 });
 
+test("every control and figure fits the window, and from 1024 px on the panels stand in one row", async () => {
+    for (const [width, height] of [[1024, 768], [1280, 800], [1920, 1080], [390, 844]]) {
+        const view = await browser.open("shape=random&size=200&seed=42&step=20000", { width, height });
+        const found = await view.evaluate(() => {
+            const problems = [];
+            if (document.documentElement.scrollWidth > innerWidth)
+                problems.push("the page is " + document.documentElement.scrollWidth + " px wide");
+            for (const element of document.querySelectorAll("button, input, select, textarea, label, h1, h2, [id^='comparisons-'], [id^='exchanges-']")) {
+                const box = element.getBoundingClientRect();
+                // what is hidden, or shown to screen readers alone in a box of one pixel
+                if (box.width <= 1 || box.height <= 1 || getComputedStyle(element).visibility === "hidden")
+                    continue;
+                const name = element.id || element.tagName + " " + element.textContent.trim().slice(0, 20);
+                if (box.left < 0 || box.right > innerWidth)
+                    problems.push(`${name} stands at ${Math.round(box.left)}..${Math.round(box.right)}`);
+                // a text wider than its box is cut off
+                if (element.tagName !== "INPUT" && element.tagName !== "TEXTAREA" && element.scrollWidth > element.clientWidth + 1)
+                    problems.push(`${name} is cut: ${element.scrollWidth} px of text in ${element.clientWidth}`);
+            }
+            const tops = [...document.querySelectorAll("#panels > *")].map(panel => Math.round(panel.getBoundingClientRect().top));
+            return { problems, rows: new Set(tops).size };
+        });
+        assert.deepEqual(found.problems, [], `${width}×${height}`);
+        if (width >= 1024)
+            assert.equal(found.rows, 1, `${width}×${height}: the panels' rows`);
+        await view.finish();
+    }
+});
+
 test("the page makes no request beyond its own file, also while it plays and builds lists", async () => {
     const view = await browser.open("shape=random&size=200&seed=42");
     for (const button of ["play", "new-list", "forward", "play"])

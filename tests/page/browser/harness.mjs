@@ -46,16 +46,15 @@ export class View {
         this.page = page;
     }
 
-    // Waits until the page has built its panels from the engine module and sized their plots;
-    // a script that fails on the way fails the wait with its error.
+    // Waits until the page has built its panels from the engine module; a script that fails
+    // on the way fails the wait with its error.
     async ready() {
         const end = Date.now() + 10000;
         for (;;) {
             assert.deepEqual(this.page.errors, [], "the page's script failed");
             const built = await this.evaluate(() => {
                 const values = document.querySelector("[id^='values-']");
-                const plots = [...document.querySelectorAll("#panels canvas")];
-                return Boolean(values && values.textContent.trim() !== "" && plots.length > 0 && plots.every(canvas => canvas.width > 0));
+                return Boolean(values && values.textContent.trim() !== "");
             });
             if (built)
                 return;
@@ -91,7 +90,10 @@ export class View {
     // left to right in device pixels, read from the pixels of each panel's canvas: a bar is
     // a run of columns whose topmost pixel that is not the background's stands at the same
     // height. Null for a panel whose canvas has no size yet.
-    bars(algorithms) {
+    async bars(algorithms) {
+        // a plot made anew is sized by a resize observer in the next frame's rendering, before
+        // it is painted: two frames on, each canvas has the size it is seen at
+        await this.evaluate(() => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve))));
         return this.evaluate(names => Object.fromEntries(names.map(name => {
             const canvas = document.getElementById("name-" + name)?.closest("section")?.querySelector("canvas");
             if (!canvas || canvas.width === 0 || canvas.height === 0)

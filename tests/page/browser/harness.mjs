@@ -20,10 +20,10 @@ export function useBrowser() {
     return {
         // The page opened at the address fragment `fragment`, once it shows its panels. The
         // file's tests take turns in one tab, emptied between them.
-        async open(fragment = "", size = { width: 1280, height: 800 }) {
+        async open(fragment = "", size = { width: 1280, height: 800 }, file = PageFile) {
             held.page ??= await held.browser.newPage(size);
             await held.page.resize(size.width, size.height);
-            await held.page.open(PageFile, fragment);
+            await held.page.open(file, fragment);
             const view = new View(held.page);
             await view.ready();
             return view;

@@ -1,10 +1,13 @@
 // A list typed into the page: one that is not a permutation of 1..n is refused with a German
 // message naming its first wrong entry, and the panels keep what they showed; a valid one
-// is shown and written into the address.
+// is shown and written into the address. A list given by sortbench in the page is shown too.
 import assert from "node:assert/strict";
-import { test } from "node:test";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, test } from "node:test";
 import { loadEngine, stateAt } from "./engine.mjs";
-import { useBrowser } from "./harness.mjs";
+import { PageFile, useBrowser } from "./harness.mjs";
 
 const engine = await loadEngine();
 const browser = useBrowser();
@@ -61,4 +64,33 @@ test("a valid typed list is shown from its start and written into the address", 
                      Object.fromEntries(all.map(name => [name, stateAt(engine.record(name, list), "work", 0)])));
     assert.deepEqual(await view.address(), { list: list.join(","), step: "0" });
     await view.finish();
+});
+
+// The page as sortbench writes it: the preset's JSON in place of "{}", every "<" as \u003c.
+const presets = mkdtempSync(join(tmpdir(), "sortdemo-preset-"));
+after(() => rmSync(presets, { recursive: true, force: true }));
+function pageWithPreset(name, preset) {
+    const page = readFileSync(PageFile, "utf8");
+    const empty = '<script id="preset" type="application/json">{}</script>';
+    assert.ok(page.includes(empty), "the page holds an empty preset");
+    const file = join(presets, name + ".html");
+    writeFileSync(file, page.replace(empty, () => empty.replace("{}", JSON.stringify(preset).replace(/</g, "\\u003c"))));
+    return file;
+}
+
+test("a list or a shape given by sortbench's preset is shown, with its origin as written", async () => {
+    // [preset, the procedures shown, the list]
+    const cases = [
+        [{ source: "Liste aus <!--<script>.txt", list: [3, 1, 2, 5, 4] }, all, [3, 1, 2, 5, 4]],
+        [{ source: "absteigend", shape: "descending", size: 20, seed: "7", algorithms: ["QuickSort", "BubbleSort"] },
+         ["BubbleSort", "QuickSort"], engine.build("descending", 20, "7")],
+    ];
+    for (const [index, [preset, algorithms, list]] of cases.entries()) {
+        const view = await browser.open("", undefined, pageWithPreset("preset" + index, preset));
+        assert.equal(await view.text("source"), preset.source);
+        assert.deepEqual(await view.algorithms(), algorithms);
+        assert.deepEqual(await view.panels(algorithms),
+                         Object.fromEntries(algorithms.map(name => [name, stateAt(engine.record(name, list), "work", 0)])));
+        await view.finish();
+    }
 });

@@ -67,6 +67,6 @@ test("the page makes no request beyond its own file, also while it plays and bui
     await view.evaluate(() => new Promise(resolve => setTimeout(resolve, 500)));
     await view.click("play");
     // the one request there is: the document itself, which shows that requests are seen
-    assert.deepEqual(view.page.requests.map(url => url.replace(/#.*/, "")), [pathToFileURL(PageFile).href]);
+    assert.deepEqual(view.page.requests.map(url => url.replace(/[?#].*/, "")), [pathToFileURL(PageFile).href]);
     await view.finish();
 });

@@ -20,14 +20,11 @@ const CommandTimeout = 30000;
 const Keys = {
     " ": { code: "Space", keyCode: 32, text: " " },
     Enter: { code: "Enter", keyCode: 13, text: "\r" },
-    Tab: { code: "Tab", keyCode: 9 },
     ArrowLeft: { code: "ArrowLeft", keyCode: 37 },
     ArrowRight: { code: "ArrowRight", keyCode: 39 },
-    ArrowUp: { code: "ArrowUp", keyCode: 38 },
-    ArrowDown: { code: "ArrowDown", keyCode: 40 },
     Home: { code: "Home", keyCode: 36 },
     End: { code: "End", keyCode: 35 },
-    Escape: { code: "Escape", keyCode: 27 },
+    Delete: { code: "Delete", keyCode: 46 },
 };
 
 export class Browser {
@@ -179,12 +176,14 @@ export class Page {
     }
 
     // Opens a file from the disk, with an address fragment if given, and waits for its load.
-    // What the tab asked for and what went wrong before are forgotten.
+    // What the tab asked for and what went wrong before are forgotten. Each opening carries
+    // a query of its own, so that it loads a new document even where only the fragment
+    // differs from the last one (which would merely change the address).
     async open(path, fragment = "") {
-        await this.navigate("about:blank");
         this.requests.length = 0;
         this.errors.length = 0;
-        await this.navigate(pathToFileURL(path).href + (fragment ? "#" + fragment.replace(/^#/, "") : ""));
+        this.openings = (this.openings ?? 0) + 1;
+        await this.navigate(pathToFileURL(path).href + "?" + this.openings + (fragment ? "#" + fragment.replace(/^#/, "") : ""));
     }
 
     async navigate(url) {

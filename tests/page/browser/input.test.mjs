@@ -18,7 +18,7 @@ async function typeList(view, text) {
     assert.ok(await view.focus("list-text"));
     await view.evaluate(() => document.activeElement.select());
     if (text === "")
-        await view.page.send("Input.dispatchKeyEvent", { type: "rawKeyDown", key: "Delete", code: "Delete", windowsVirtualKeyCode: 46 });
+        await view.press("Delete");
     else
         await view.page.type(text);
     await view.click("apply-list");

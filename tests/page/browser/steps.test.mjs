@@ -51,8 +51,8 @@ for (const [pace, steps] of Object.entries(Paces)) {
                 const view = await browser.open(`${input}&pace=${pace}&step=${step}`);
                 await view.click("back");
                 await assertStep(view, pace, step - 1, "Zurück");
-                await view.focus("back");
-                await view.evaluate(() => document.activeElement.blur());
+                // the page's own keys, with the focus on no control
+                await view.evaluate(() => document.activeElement?.blur());
                 await view.press("ArrowLeft");
                 await assertStep(view, pace, step - 2, "ArrowLeft");
                 await view.click("forward");

@@ -28,10 +28,23 @@ export function parseCatalogue(text) {
   return catalogue;
 }
 
+// The engine's instance. Compiled at once where the browser allows it (current browsers
+// do for a module this small), so that the page is complete by its load event, which is
+// when a reader or a test may take it in; else, as older Chromium wants it of a module
+// above 4 kB on the main thread, in the background.
+async function instantiateEngine(bytes) {
+  try {
+    return new WebAssembly.Instance(new WebAssembly.Module(bytes), {});
+  } catch (error) {
+    if (!(error instanceof RangeError))
+      throw error;
+    return (await WebAssembly.instantiate(bytes, {})).instance;
+  }
+}
+
 // The module made from `bytes`, ready to build lists and record runs.
 export async function loadEngine(bytes) {
-  const { instance } = await WebAssembly.instantiate(bytes, {});
-  const exports = instance.exports;
+  const exports = (await instantiateEngine(bytes)).exports;
   exports._initialize();
   // memory may grow with any call: views are taken afresh after each
   const words = (pointer, length) => new Uint16Array(exports.memory.buffer, pointer, length);

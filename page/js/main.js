@@ -6,6 +6,7 @@ import { parseListText } from "./listtext.js";
 import { formatAddress, parseAddress, resolvePreset, resolveView, sameInput } from "./address.js";
 import { Run, StepKind, Track, rankBySteps } from "./run.js";
 import { barColumns } from "./plot.js";
+import { StepClock } from "./clock.js";
 
 // Steps a second the speed slider offers.
 const Speeds = [1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000];
@@ -17,8 +18,6 @@ const MarkStrip = 10;
 const MarkWidth = 7;
 // While playing, the counters and the step in words change this often (ms).
 const TextInterval = 100;
-// A frame that comes later than this (a hidden tab) is not made up for.
-const LongestFrame = 100;
 
 const engine = await loadEngine(decodeBase64(document.getElementById("engine").textContent));
 const { catalogue } = engine;
@@ -389,10 +388,9 @@ function showSummary() {
 
 // --- playing, stepping, the live region -----------------------------------------------
 
-let lastFrame = 0;
+const clock = new StepClock();
 let lastDraw = 0;
 let lastTexts = 0;
-let owed = 0;
 let plotsBehind = false;
 let textsBehind = false;
 let nextFrame = 0;
@@ -414,16 +412,18 @@ function endText() {
 }
 
 function setPlaying(wanted, speak = true) {
-  if (wanted && run.atEnd)
+  if (wanted && run.atEnd) {
     run.show(0);
+    render(true);
+  }
   const was = playing;
   playing = wanted;
   controls.play.textContent = playing ? "Anhalten" : "Abspielen";
   // one frame loop at a time, also when a pause and a start fall into one frame
   cancelAnimationFrame(nextFrame);
   if (playing) {
-    lastFrame = performance.now();
-    lastDraw = lastTexts = owed = 0;
+    clock.start();
+    lastDraw = lastTexts = 0;
     nextFrame = requestAnimationFrame(frame);
     return;
   }
@@ -439,10 +439,7 @@ function setPlaying(wanted, speak = true) {
 }
 
 function frame(now) {
-  owed += Math.min(now - lastFrame, LongestFrame) / 1000 * Speeds[controls.speed.value];
-  lastFrame = now;
-  const steps = Math.floor(owed);
-  owed -= steps;
+  const steps = clock.due(now, Speeds[controls.speed.value]);
   if (steps > 0) {
     run.show(run.step + steps);
     plotsBehind = textsBehind = true;

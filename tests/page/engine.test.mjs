@@ -7,7 +7,8 @@ import { decodeBase64, loadEngine } from "../../page/js/engine.js";
 
 const enginePath = process.env.SORTDEMO_PAGE_ENGINE;
 const skip = enginePath ? false : "SORTDEMO_PAGE_ENGINE names no engine.wasm";
-const engine = enginePath ? await loadEngine(decodeBase64(readFileSync(enginePath).toString("base64"))) : null;
+const bytes = enginePath ? decodeBase64(readFileSync(enginePath).toString("base64")) : null;
+const engine = enginePath ? await loadEngine(bytes) : null;
 
 test("the catalogue names the sizes, the six shapes and the five procedures in the window's order", { skip }, () => {
   const { minSize, maxSize, shapes, algorithms } = engine.catalogue;
@@ -65,4 +66,16 @@ test("the engine turns away a size or shape out of range", { skip }, () => {
   assert.equal(engine.build(0, 201, 1n), null);
   assert.equal(engine.build(0, 1, 1n), null);
   assert.equal(engine.build(6, 10, 1n), null);
+});
+
+test("a browser that compiles no module this large at once gets the engine in the background", { skip }, async () => {
+  // older Chromium on the main thread: RangeError above 4 kB
+  const Module = WebAssembly.Module;
+  WebAssembly.Module = function () { throw new RangeError("WebAssembly.Compile is disallowed on the main thread"); };
+  try {
+    const later = await loadEngine(bytes);
+    assert.deepEqual(later.build(2, 5, 0n), Uint16Array.of(5, 4, 3, 2, 1));
+  } finally {
+    WebAssembly.Module = Module;
+  }
 });

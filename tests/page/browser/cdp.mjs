@@ -127,7 +127,8 @@ export class Browser {
             await ended;
             clearTimeout(killer);
         }
-        rmSync(this.profile, { recursive: true, force: true });
+        // Chromium's helper processes may still write into the profile as they end
+        rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     }
 }
 

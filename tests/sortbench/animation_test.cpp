@@ -95,7 +95,7 @@ protected:
                                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
                                     "--disable-quic", "--host-resolver-rules=MAP * ~NOTFOUND",
                                     "--user-data-dir=" + profile.string(), "--log-net-log=" + netLog.string(),
-                                    "--dump-dom", "file://" + page.string() + fragment}},
+                                    "--virtual-time-budget=5000", "--dump-dom", "file://" + page.string() + fragment}},
                        scratch_ / ".io");
         EXPECT_EQ(browser.ExitCode, 0) << browser.Err;
         requests = PageRequests(ReadFileText(netLog));

@@ -1155,9 +1155,14 @@ TEST_F(Sortbench, AnimatePageGoesToStandardOutputWithAFileNameThatCannotEndItsSc
     EXPECT_TRUE(run.Out.starts_with("<!DOCTYPE html>\n")) << run.Out.substr(0, 80);
     EXPECT_TRUE(run.Out.ends_with("</html>\n"));
     EXPECT_TRUE(run.Err.starts_with("Eingabe: " + input + "\n")) << run.Err;
-    // the page's one script ends where the page ends it, not inside the file name
-    std::size_t ends = 0;
-    for (std::size_t at = 0; (at = run.Out.find("</script", at)) != std::string::npos; ++at)
-        ++ends;
-    EXPECT_EQ(ends, 1u);
+    // each of the page's script elements (the engine, the preset, the script) ends where the
+    // page ends it, not inside the file name
+    const auto count = [&](std::string_view text) {
+        std::size_t found = 0;
+        for (std::size_t at = 0; (at = run.Out.find(text, at)) != std::string::npos; ++at)
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("<script"), 3u);
+    EXPECT_EQ(count("</script"), 3u);
 }

@@ -28,17 +28,33 @@ export function parseCatalogue(text) {
   return catalogue;
 }
 
+// What the engine may import: the C library's system calls, which it links for messages on a
+// fatal error (clang 19's C++ library writes one before it aborts) and never makes otherwise.
+// Each answers "not supported" (WASI's ENOSYS), and an exit ends the call that made it.
+const importsOf = WebAssembly.Module.imports;
+function systemStubs(module) {
+  const calls = {};
+  for (const { module: from, name, kind } of importsOf(module)) {
+    if (from !== "wasi_snapshot_preview1" || kind !== "function")
+      continue;
+    calls[name] = name === "proc_exit" ? code => { throw new Error("the engine ended with " + code); } : () => 52;
+  }
+  return { wasi_snapshot_preview1: calls };
+}
+
 // The engine's instance. Compiled at once where the browser allows it (current browsers
 // do for a module this small), so that the page is complete by its load event, which is
 // when a reader or a test may take it in; else, as older Chromium wants it of a module
 // above 4 kB on the main thread, in the background.
 async function instantiateEngine(bytes) {
   try {
-    return new WebAssembly.Instance(new WebAssembly.Module(bytes), {});
+    const module = new WebAssembly.Module(bytes);
+    return new WebAssembly.Instance(module, systemStubs(module));
   } catch (error) {
     if (!(error instanceof RangeError))
       throw error;
-    return (await WebAssembly.instantiate(bytes, {})).instance;
+    const module = await WebAssembly.compile(bytes);
+    return WebAssembly.instantiate(module, systemStubs(module));
   }
 }
 

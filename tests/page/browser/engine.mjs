@@ -5,7 +5,15 @@ import { readFileSync } from "node:fs";
 export async function loadEngine(path = process.env.SORTDEMO_PAGE_ENGINE) {
     if (!path)
         throw new Error("SORTDEMO_PAGE_ENGINE must name the engine module (build/page/engine.wasm)");
-    const { instance } = await WebAssembly.instantiate(readFileSync(path), {});
+    // the C library's system calls, which the engine links for a fatal error's message only
+    // (clang 19), answer "not supported"
+    const module = await WebAssembly.compile(readFileSync(path));
+    const calls = {};
+    for (const { module: from, name } of WebAssembly.Module.imports(module)) {
+        if (from === "wasi_snapshot_preview1")
+            calls[name] = () => 52;
+    }
+    const instance = await WebAssembly.instantiate(module, { wasi_snapshot_preview1: calls });
     const engine = instance.exports;
     engine._initialize();
     const catalogue = { shapes: [], algorithms: [] };
